@@ -1,0 +1,29 @@
+# The test programs. Each case is a test of its own to ctest, which runs them in parallel.
+
+find_package(GTest REQUIRED)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+include(GoogleTest)
+
+function(add_test_program name)
+    add_executable(${name} ${ARGN})
+    target_link_libraries(${name} PRIVATE
+        GTest::gmock GTest::gtest_main PkgConfig::HTTPLIB nlohmann_json::nlohmann_json Threads::Threads)
+    target_compile_definitions(${name} PRIVATE
+        FENNOW_SOURCE_DIR="${PROJECT_SOURCE_DIR}" FENNOW_BUILD_DIR="${PROJECT_BINARY_DIR}")
+    # Optimising the assertion macros takes longer than it ever saves.
+    target_compile_options(${name} PRIVATE -O0)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+endfunction()
+
+find_sources(engine_test_sources tests/engine)
+if(engine_test_sources)
+    add_test_program(engine-tests ${engine_test_sources})
+    target_link_libraries(engine-tests PRIVATE engine PkgConfig::ENGINE_LIBRARIES)
+endif()
+
+find_sources(game_test_sources tests)
+list(FILTER game_test_sources EXCLUDE REGEX "^tests/(engine|tools)/")
+if(game_test_sources)
+    add_test_program(game-tests ${game_test_sources})
+    target_link_libraries(game-tests PRIVATE game $<TARGET_NAME_IF_EXISTS:driver>)
+endif()
