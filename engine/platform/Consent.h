@@ -17,7 +17,7 @@ struct ConsentParameters {
     std::vector<std::string> testDeviceIds;
 };
 
-/// Puts the question on screen and later calls `answer`, once, on the main thread.
+/// Puts the question on screen and later calls `answer`, once, on the main thread. Throws when it cannot.
 using ConsentForm = std::function<void(std::function<void(bool agreed)> answer)>;
 
 /// The player's consent to adverts and analytics. The answer outlives the run.
