@@ -2,6 +2,7 @@
 
 find_package(GTest REQUIRED)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(TEST_SOUNDS REQUIRED IMPORTED_TARGET sndfile)
 include(GoogleTest)
 
 function(add_test_program name)
@@ -18,7 +19,7 @@ endfunction()
 find_sources(engine_test_sources tests/engine)
 if(engine_test_sources)
     add_test_program(engine-tests ${engine_test_sources})
-    target_link_libraries(engine-tests PRIVATE engine PkgConfig::ENGINE_LIBRARIES)
+    target_link_libraries(engine-tests PRIVATE engine PkgConfig::ENGINE_LIBRARIES PkgConfig::TEST_SOUNDS)
 endif()
 
 find_sources(game_test_sources tests)
