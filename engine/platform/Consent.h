@@ -38,7 +38,7 @@ public:
     virtual void Reset() = 0;
 
     /// Offers a form in the game's own look. A service that brings its own ignores this.
-    virtual void SetForm(ConsentForm) {}
+    virtual void SetForm(const ConsentForm&) {}
 };
 
 } // namespace engine

@@ -7,7 +7,7 @@ namespace {
 constexpr float secondsBeforeSaving = 1;
 
 template <class Value>
-Value ValueOr(const PreferenceValues& values, std::string_view key, Value fallback) {
+Value ValueOr(const PreferenceValues& values, std::string_view key, const Value& fallback) {
     const auto found = values.find(key);
     const Value* value = found == values.end() ? nullptr : std::get_if<Value>(&found->second);
     return value ? *value : fallback;

@@ -34,7 +34,7 @@ protected:
 
     /// Finishes `request` in the next `Pump`. Any thread may call this.
     template <class Value>
-    void Answer(Pending<Value> request, Value value) {
+    void Answer(const Pending<Value>& request, Value value) {
         Post([request, value = std::move(value)]() mutable { request->Finish(std::move(value)); });
     }
 

@@ -19,7 +19,7 @@ public:
     Pending<Outcome> ShowFormIfRequired() override;
     Pending<Outcome> ShowPrivacyOptionsForm() override;
     void Reset() override { Become(State::Unknown); }
-    void SetForm(ConsentForm newForm) override { form = std::move(newForm); }
+    void SetForm(const ConsentForm& newForm) override { form = newForm; }
 
     /// Makes consent needed without the debug geography.
     bool neededEverywhere = false;

@@ -55,7 +55,7 @@ TEST(Services, DatesHaveOneTextForm) {
 
 TEST(Services, ConsentIsAskedOnceAndOnlyWhereNeeded) {
     std::function<void(bool)> answer;
-    OfflineConsent consent({}, [&answer](auto given) { answer = given; });
+    OfflineConsent consent({}, [&answer](const auto& given) { answer = given; });
     EXPECT_FALSE(consent.CanRequestAds());
     Await(consent, consent.Update({}));
     EXPECT_TRUE(consent.CanRequestAds() && !consent.IsPrivacyOptionsRequired());
