@@ -1,0 +1,84 @@
+#include "engine/assets/Pixels.h"
+
+#include "engine/assets/Numbers.h"
+
+#include <SDL_image.h>
+
+#include <memory>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr int longestSide = 16384;
+constexpr float full = 255;
+
+Surface ViewOf(const Pixels& pixels) {
+    return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixels::Rgba*>(pixels.Rows().data()), pixels.Width(),
+                                               pixels.Height(), 32, pixels.Width() * 4, SDL_PIXELFORMAT_RGBA32),
+            &SDL_FreeSurface};
+}
+
+std::uint8_t ToByte(float channel) {
+    return static_cast<std::uint8_t>(RoundToInt(Clamp01(channel) * full));
+}
+
+} // namespace
+
+Pixels::Pixels(int pixelWidth, int pixelHeight) : width(pixelWidth), height(pixelHeight) {
+    if (width < 0 || height < 0 || width > longestSide || height > longestSide)
+        throw std::length_error("a picture cannot be " + std::to_string(width) + " by " + std::to_string(height));
+    rows.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+}
+
+std::optional<Pixels> Pixels::Decode(std::string_view bytes) {
+    // The decoders would otherwise set themselves up on first use, which two threads must not do at once.
+    [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream) return std::nullopt;
+    const Surface decoded(IMG_isPNG(stream) ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream), &SDL_FreeSurface);
+    SDL_RWclose(stream);
+    if (!decoded || decoded->w > longestSide || decoded->h > longestSide) return std::nullopt;
+
+    Pixels pixels(decoded->w, decoded->h);
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(decoded.get(), nullptr, ViewOf(pixels).get(), nullptr) != 0) return std::nullopt;
+    return pixels;
+}
+
+void Pixels::SavePng(const std::string& path) const {
+    if (IMG_SavePNG(ViewOf(*this).get(), path.c_str()) != 0)
+        throw std::runtime_error("Cannot write " + path + ": " + IMG_GetError());
+}
+
+Color Pixels::At(int x, int y) const {
+    const Rgba pixel = rows[IndexOf(x, y)];
+    return {pixel.r / full, pixel.g / full, pixel.b / full, pixel.a / full};
+}
+
+void Pixels::Set(int x, int y, const Color& color) {
+    rows[IndexOf(x, y)] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+Pixels Pixels::Cropped(const Bounds& region) const {
+    const Bounds inside = region.Intersection({0, 0, static_cast<float>(width), static_cast<float>(height)});
+    if (inside.width < 1 || inside.height < 1) return {};
+    Pixels part(FloorToInt(inside.width), FloorToInt(inside.height));
+    for (int y = 0; y < part.height; ++y)
+        std::copy_n(&rows[IndexOf(FloorToInt(inside.x), FloorToInt(inside.y) + y)], part.width,
+                    &part.rows[part.IndexOf(0, y)]);
+    return part;
+}
+
+bool Pixels::IsOpaque() const {
+    return std::ranges::all_of(rows, [](Rgba pixel) { return pixel.a == 0xff; });
+}
+
+std::size_t Pixels::IndexOf(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) throw std::out_of_range("the pixel lies outside the picture");
+    return static_cast<std::size_t>(height - 1 - y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+}
+
+} // namespace engine

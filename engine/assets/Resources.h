@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/assets/Texture.h"
+#include "engine/scene/Blueprint.h"
+
+namespace engine {
+
+class Audio;
+class AudioClip;
+class Font;
+
+/// Resources by their path without extension, such as "Images/UI/hint"; each is named like its file.
+/// One that is missing gives nothing; one that is broken gives nothing and logs an error that names it.
+class Resources final {
+public:
+    Resources(ResourceFolder& source, Audio& output);
+    ~Resources();
+
+    ResourceFolder& Folder() { return folder; }
+    bool Exists(std::string_view path) const;
+
+    /// An XML, JSON or plain text file.
+    std::optional<std::string> LoadText(std::string_view path);
+    TexturePtr LoadTexture(std::string_view path);
+    /// The whole picture. A file of the same name ending in ".border" gives the border of a sliced one.
+    SpritePtr LoadSprite(std::string_view path);
+    std::shared_ptr<AudioClip> LoadAudioClip(std::string_view path);
+    std::shared_ptr<Font> LoadFont(std::string_view path);
+    Template LoadTemplate(std::string_view path);
+
+    /// Decodes those of the paths that are pictures. The one call that may come from a loader thread.
+    std::vector<TexturePtr> PreloadTextures(const std::vector<std::string>& paths);
+    /// Frees the pictures and sounds that nothing else holds.
+    void ReleaseUnused();
+
+private:
+    struct Caches;
+
+    TexturePtr DecodeTexture(std::string_view path) const;
+
+    ResourceFolder& folder;
+    Audio& audio;
+    std::unique_ptr<Caches> caches;
+};
+
+} // namespace engine

@@ -1,0 +1,181 @@
+#include "engine/platform/desktop/QuadRenderer.h"
+
+#include "engine/assets/Numbers.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+using Rgba = Pixels::Rgba;
+
+SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+std::uint8_t Byte(int value) {
+    return static_cast<std::uint8_t>(value);
+}
+
+Pixels Shaded(Pixels pixels, Material material, bool premultiply) {
+    for (Rgba& pixel : pixels.Rows()) {
+        if (material == Material::Grey)
+            pixel.r = pixel.g = pixel.b = Byte((pixel.r * 299 + pixel.g * 587 + pixel.b * 114) / 1000);
+        if (material == Material::Silhouette) pixel.r = pixel.g = pixel.b = 0xff;
+        if (premultiply && pixel.a != 0xff)
+            pixel = {Byte(pixel.r * pixel.a / 0xff), Byte(pixel.g * pixel.a / 0xff), Byte(pixel.b * pixel.a / 0xff),
+                     pixel.a};
+    }
+    return pixels;
+}
+
+Pixels Halved(const Pixels& whole) {
+    Pixels half((whole.Width() + 1) / 2, (whole.Height() + 1) / 2);
+    Rgba* out = half.Rows().data();
+    const auto row = [&](int y) { return whole.Rows().data() + std::ptrdiff_t{whole.Width()} * y; };
+    for (int y = 0; y < whole.Height(); y += 2) {
+        const Rgba* upper = row(y);
+        const Rgba* lower = row(std::min(y + 1, whole.Height() - 1));
+        for (int x = 0; x < whole.Width(); x += 2) {
+            const int next = std::min(x + 1, whole.Width() - 1);
+            const auto mean = [&](std::uint8_t Rgba::*channel) {
+                return Byte((upper[x].*channel + upper[next].*channel + lower[x].*channel + lower[next].*channel + 2) / 4);
+            };
+            *out++ = {mean(&Rgba::r), mean(&Rgba::g), mean(&Rgba::b), mean(&Rgba::a)};
+        }
+    }
+    return half;
+}
+
+/// Thin lines break up in a picture that is drawn much smaller than half its size, so a halved copy stands in.
+int Halvings(const Quad& quad) {
+    constexpr float smallestScale = 0.42f;
+    constexpr int most = 4;
+    float scale = std::max(Distance(quad.corners[0], quad.corners[1]) / quad.source.width,
+                           Distance(quad.corners[0], quad.corners[3]) / quad.source.height);
+    int halvings = 0;
+    for (; scale < smallestScale && halvings < most; scale *= 2) ++halvings;
+    return halvings;
+}
+
+SDL_Color VertexColor(const Quad& quad, bool premultiply) {
+    const float alpha = Clamp01(quad.color.a);
+    const auto channel = [](float value) { return Byte(RoundToInt(Clamp01(value) * 0xff)); };
+    const float weight = premultiply ? alpha : 1;
+    // Light covers nothing of what lies beneath it.
+    const float cover = premultiply && quad.material == Material::Glow ? 0 : alpha;
+    return {channel(quad.color.r * weight), channel(quad.color.g * weight), channel(quad.color.b * weight), channel(cover)};
+}
+
+std::array<SDL_Vertex, 4> Vertices(const Quad& quad, float screenHeight, SDL_Color color) {
+    const Vec2 whole = quad.texture ? quad.texture->Size() : Vec2{1, 1};
+    const Vec2 low = quad.source.Min();
+    const Vec2 high = quad.source.Max();
+    const std::array<Vec2, 4> sources{low, Vec2{high.x, low.y}, high, Vec2{low.x, high.y}};
+    std::array<SDL_Vertex, 4> vertices{};
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+        vertices[i] = {{quad.corners[i].x, screenHeight - quad.corners[i].y},
+                       color,
+                       {Clamp01(sources[i].x / whole.x), Clamp01(1 - sources[i].y / whole.y)}};
+    return vertices;
+}
+
+SDL_Rect ClipRect(const Bounds& clip, Vec2 screen) {
+    const Bounds inside = clip.Intersection(Bounds::Between({}, screen));
+    const int left = RoundToInt(inside.x);
+    const int top = RoundToInt(screen.y - inside.Max().y);
+    return {left, top, RoundToInt(inside.Max().x) - left, RoundToInt(screen.y - inside.y) - top};
+}
+
+} // namespace
+
+QuadRenderer::QuadRenderer(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer) throw std::runtime_error(std::string("Cannot draw into the window: ") + SDL_GetError());
+    premultiplied = SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend()) == 0;
+    if (!premultiplied) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+QuadRenderer::~QuadRenderer() {
+    uploads.clear();
+    SDL_DestroyRenderer(renderer);
+}
+
+Vec2 QuadRenderer::OutputSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
+}
+
+void QuadRenderer::Present(const DrawList& picture) {
+    Draw(picture, OutputSize());
+    SDL_RenderPresent(renderer);
+}
+
+Pixels QuadRenderer::Render(const DrawList& picture, Vec2 size) {
+    Pixels result(TruncateToInt(size.x), TruncateToInt(size.y));
+    const std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> target(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, result.Width(), result.Height()),
+        &SDL_DestroyTexture);
+    if (!target || SDL_SetRenderTarget(renderer, target.get()) != 0)
+        throw std::runtime_error(std::string("Cannot draw off the screen: ") + SDL_GetError());
+    Draw(picture, {std::trunc(size.x), std::trunc(size.y)});
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, result.Rows().data(), result.Width() * 4);
+    SDL_SetRenderTarget(renderer, nullptr);
+    return result;
+}
+
+void QuadRenderer::Draw(const DrawList& picture, Vec2 size) {
+    std::erase_if(uploads, [](const auto& entry) { return entry.second.source.expired(); });
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0xff);
+    SDL_RenderClear(renderer);
+
+    constexpr std::array triangles{0, 1, 2, 0, 2, 3};
+    const Bounds* clip = nullptr;
+    for (const Quad& quad : picture.quads) {
+        if (!clip || *clip != quad.clip) {
+            const SDL_Rect rect = ClipRect(quad.clip, size);
+            if (SDL_RectEmpty(&rect)) continue;
+            SDL_RenderSetClipRect(renderer, &rect);
+            clip = &quad.clip;
+        }
+        const auto vertices = Vertices(quad, size.y, VertexColor(quad, premultiplied));
+        SDL_Texture* texture = quad.texture ? CopyFor(quad) : nullptr;
+        if (texture) {
+            const bool solid = quad.texture->IsOpaque() && vertices[0].color.a == 0xff;
+            const SDL_BlendMode blend = premultiplied ? PremultipliedBlend() : SDL_BLENDMODE_BLEND;
+            SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : blend);
+        }
+        SDL_RenderGeometry(renderer, texture, vertices.data(), vertices.size(), triangles.data(), triangles.size());
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+SDL_Texture* QuadRenderer::CopyFor(const Quad& quad) {
+    const Material material = quad.material == Material::Glow ? Material::Normal : quad.material;
+    const int halvings = Halvings(quad);
+    Upload& upload = uploads[{quad.texture.get(), material, halvings}];
+    if (!upload.source.expired()) return upload.copy.get();
+
+    const Pixels* pixels = &quad.texture->Read();
+    Pixels changed;
+    if (material != Material::Normal || !quad.texture->IsOpaque())
+        pixels = &(changed = Shaded(*pixels, material, premultiplied));
+    for (int i = 0; i < halvings; ++i) pixels = &(changed = Halved(*pixels));
+
+    upload.source = quad.texture;
+    if (SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                              pixels->Width(), pixels->Height())) {
+        SDL_UpdateTexture(copy, nullptr, pixels->Rows().data(), pixels->Width() * 4);
+        upload.copy.reset(copy, &SDL_DestroyTexture);
+    }
+    quad.texture->SaveMemory();
+    return upload.copy.get();
+}
+
+} // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/platform/DrawList.h"
+
+#include <map>
+#include <tuple>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace engine {
+
+/// Draws quads into a window, and keeps the graphics card's copies of the textures for as long as those live.
+class QuadRenderer final {
+public:
+    /// Throws when the window cannot be drawn into.
+    explicit QuadRenderer(SDL_Window* window);
+    ~QuadRenderer();
+    QuadRenderer(const QuadRenderer&) = delete;
+
+    Vec2 OutputSize() const;
+    void Present(const DrawList& picture);
+    Pixels Render(const DrawList& picture, Vec2 size);
+
+private:
+    struct Upload {
+        std::weak_ptr<Texture> source;
+        std::shared_ptr<SDL_Texture> copy;
+    };
+
+    void Draw(const DrawList& picture, Vec2 size);
+    SDL_Texture* CopyFor(const Quad& quad);
+
+    SDL_Renderer* renderer;
+    /// Colours multiplied by their opacity do not darken at the edges when scaled, but not every renderer blends them.
+    bool premultiplied;
+    /// By texture, material and the number of times that it was halved.
+    std::map<std::tuple<const Texture*, Material, int>, Upload> uploads;
+};
+
+} // namespace engine

@@ -1,0 +1,155 @@
+#include "engine/scene/Blueprint.h"
+
+#include "engine/assets/ResourceFolder.h"
+#include "engine/assets/Strings.h"
+#include "engine/assets/Xml.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+using Parameters = std::map<std::string, std::string, std::less<>>;
+
+[[noreturn]] void Fail(const std::string& where, const std::string& problem) {
+    throw std::runtime_error(where + ": " + problem);
+}
+
+std::string Substitute(std::string text, const Parameters& parameters, const std::string& where) {
+    for (std::size_t start = text.find("${"); start != std::string::npos; start = text.find("${", start)) {
+        const std::size_t end = text.find('}', start);
+        const auto parameter = parameters.find(text.substr(start + 2, end - start - 2));
+        if (end == std::string::npos || parameter == parameters.end())
+            Fail(where, "unknown parameter in \"" + text + "\"");
+        text.replace(start, end - start + 1, parameter->second);
+        start += parameter->second.size();
+    }
+    return text;
+}
+
+void Set(Blueprint& target, const Blueprint::Attribute& attribute) {
+    const auto existing = std::ranges::find(target.attributes, attribute.name, &Blueprint::Attribute::name);
+    if (existing == target.attributes.end())
+        target.attributes.push_back(attribute);
+    else
+        *existing = attribute;
+}
+
+/// The object of that name that lies least deep below the given one.
+Blueprint* Nearest(Blueprint& top, std::string_view name) {
+    std::vector<Blueprint*> queue{&top};
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        for (Blueprint& child : queue[i]->children) {
+            if (!child.IsObject()) continue;
+            if (const auto* own = child.Find("name"); own && own->value == name) return &child;
+            queue.push_back(&child);
+        }
+    }
+    return nullptr;
+}
+
+/// Lays the attributes and children of a `use` or an `in` over an object of the template.
+void Amend(Blueprint& target, Blueprint changes, Blueprint& scope) {
+    for (const auto& attribute : changes.attributes)
+        if (attribute.name != "path") Set(target, attribute);
+    std::vector<Blueprint> nested;
+    for (Blueprint& change : changes.children) {
+        const auto same = std::ranges::find(target.children, change.kind, &Blueprint::kind);
+        if (change.kind == "in") {
+            nested.push_back(std::move(change));
+        } else if (change.IsObject() || same == target.children.end()) {
+            target.children.push_back(std::move(change));
+        } else {
+            for (const auto& attribute : change.attributes) Set(*same, attribute);
+            std::ranges::move(change.children, std::back_inserter(same->children));
+        }
+    }
+    for (Blueprint& change : nested) {
+        const auto* path = change.Find("path");
+        if (!path) Fail(change.where, "<in> needs a path");
+        Blueprint* inner = &scope;
+        for (const std::string& name : Split(path->value, '/'))
+            if (inner) inner = Nearest(*inner, name);
+        if (!inner) Fail(change.where, "the template has no object \"" + path->value + "\"");
+        Amend(*inner, std::move(change), *inner);
+    }
+}
+
+class Reader {
+public:
+    explicit Reader(const ResourceFolder& resources) : folder(resources) {}
+
+    /// Arguments that the file declares as parameters are taken out of the list.
+    Blueprint ReadFile(const std::string& path, const std::string& askedAt,
+                       std::vector<Blueprint::Attribute>& arguments) {
+        if (std::ranges::count(open, path) > 0) Fail(askedAt, path + " uses itself");
+        const XmlElement root = Root(path, askedAt);
+        Parameters parameters;
+        for (const auto& [name, fallback] : root.Attributes()) parameters[name] = fallback;
+        std::erase_if(arguments, [&](const Blueprint::Attribute& argument) {
+            const auto declared = parameters.find(argument.name);
+            if (declared != parameters.end()) declared->second = argument.value;
+            return declared != parameters.end();
+        });
+        open.push_back(path);
+        Blueprint file = Read(root, parameters);
+        open.pop_back();
+        if (file.children.empty()) Fail(file.where, "there is no object in it");
+        return file;
+    }
+
+private:
+    XmlElement Root(const std::string& path, const std::string& askedAt) {
+        XmlElement& root = parsed[path];
+        if (root) return root;
+        constexpr std::array<std::string_view, 1> extensions{".xml"};
+        const auto text = folder.Read(path, extensions);
+        if (!text) Fail(askedAt, "there is no resource \"" + path + "\"");
+        return root = ParseXml(*text, path + ".xml").Children().at(0);
+    }
+
+    Blueprint Read(const XmlElement& element, const Parameters& parameters) {
+        Blueprint node{std::string(element.Name()), element.Where(), {}, {}};
+        for (const auto& [name, value] : element.Attributes())
+            node.attributes.push_back({name, Substitute(value, parameters, node.where), node.where});
+        for (const XmlElement& childElement : element.Children()) {
+            Blueprint child = Read(childElement, parameters);
+            if (child.kind == "use")
+                std::ranges::move(Expand(std::move(child)).children, std::back_inserter(node.children));
+            else
+                node.children.push_back(std::move(child));
+        }
+        return node;
+    }
+
+    Blueprint Expand(Blueprint use) {
+        const auto source = std::ranges::find(use.attributes, "template", &Blueprint::Attribute::name);
+        if (source == use.attributes.end()) Fail(use.where, "<use> needs a template");
+        const std::string path = source->value;
+        use.attributes.erase(source);
+        Blueprint file = ReadFile(path, use.where, use.attributes);
+        Amend(file.children.front(), std::move(use), file);
+        return file;
+    }
+
+    const ResourceFolder& folder;
+    std::map<std::string, XmlElement> parsed;
+    std::vector<std::string> open;
+};
+
+} // namespace
+
+const Blueprint::Attribute* Blueprint::Find(std::string_view name) const {
+    const auto found = std::ranges::find(attributes, name, &Attribute::name);
+    return found == attributes.end() ? nullptr : &*found;
+}
+
+Blueprint ReadBlueprint(const ResourceFolder& folder, const std::string& path) {
+    std::vector<Blueprint::Attribute> noArguments;
+    return Reader(folder).ReadFile(path, path, noArguments);
+}
+
+} // namespace engine

@@ -1,0 +1,19 @@
+#include "engine/scene/Ref.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+void ThrowEmptyRef(const std::type_info& pointerType) {
+    const std::unique_ptr<char, decltype(&std::free)> readable(
+        abi::__cxa_demangle(pointerType.name(), nullptr, nullptr, nullptr), &std::free);
+    std::string name = readable ? readable.get() : pointerType.name();
+    if (name.ends_with('*')) name.pop_back();
+    throw std::runtime_error("a missing " + name + " was used");
+}
+
+} // namespace engine

@@ -1,0 +1,98 @@
+#include "engine/scene/SceneLoader.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/SceneBuilder.h"
+#include "engine/scene/World.h"
+
+#include <future>
+#include <set>
+
+namespace engine {
+namespace {
+
+struct ReadScene {
+    Blueprint blueprint;
+    /// Keeps the pictures among the loaded resources until the scene holds them.
+    std::vector<TexturePtr> pictures;
+};
+
+/// Every attribute value that could be the path of a resource.
+void CollectPaths(const Blueprint& element, std::set<std::string>& paths) {
+    for (const auto& attribute : element.attributes)
+        if (attribute.value.find('/') != std::string::npos && attribute.value.find(' ') == std::string::npos)
+            paths.insert(attribute.value);
+    for (const Blueprint& child : element.children) CollectPaths(child, paths);
+}
+
+ReadScene ReadInBackground(Resources& resources, const std::string& name) {
+    Blueprint blueprint = ReadBlueprint(resources.Folder(), "Scenes/" + name);
+    std::set<std::string> paths;
+    CollectPaths(blueprint, paths);
+    return {std::move(blueprint), resources.PreloadTextures({paths.begin(), paths.end()})};
+}
+
+} // namespace
+
+struct SceneLoader::Pending {
+    std::string name;
+    std::shared_ptr<SceneLoad> load;
+    std::future<ReadScene> reading;
+};
+
+SceneLoader::SceneLoader(World& home, Resources& assets, const ComponentTypes& known, bool sameEveryTime)
+    : world(home), resources(assets), types(known), repeatable(sameEveryTime) {}
+
+SceneLoader::~SceneLoader() = default;
+
+void SceneLoader::SetOrder(std::vector<std::string> names) {
+    order = std::move(names);
+    active.index = IndexOf(active.name);
+}
+
+std::shared_ptr<SceneLoad> SceneLoader::Load(const std::string& name) {
+    if (pending) {
+        pending->load->done = true;
+        pending->load->error = "given up for " + name;
+    }
+    pending = std::make_unique<Pending>();
+    pending->name = name;
+    pending->load = std::make_shared<SceneLoad>();
+    pending->reading = std::async(std::launch::async, ReadInBackground, std::ref(resources), name);
+    return pending->load;
+}
+
+std::shared_ptr<SceneLoad> SceneLoader::Load(int index) {
+    const bool listed = index >= 0 && index < static_cast<int>(order.size());
+    return Load(listed ? order[static_cast<std::size_t>(index)] : "number " + std::to_string(index));
+}
+
+void SceneLoader::FinishLoad(bool wait) {
+    if (!pending) return;
+    if (wait || repeatable) pending->reading.wait();
+    pending->load->read = pending->reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (!pending->load->read || !pending->load->allowActivation) return;
+
+    const std::unique_ptr<Pending> arriving = std::move(pending);
+    arriving->load->done = true;
+    std::vector<std::unique_ptr<Object>> roots;
+    try {
+        const ReadScene scene = arriving->reading.get();
+        roots = SceneBuilder(world, types).BuildScene(scene.blueprint);
+    } catch (const std::exception& failure) {
+        arriving->load->error = "Cannot load the scene " + arriving->name + ": " + failure.what();
+        LogError(arriving->load->error);
+        return;
+    }
+    active = {arriving->name, IndexOf(arriving->name)};
+    world.ReplaceScene(std::move(roots));
+    resources.ReleaseUnused();
+    loaded.Raise(active);
+}
+
+int SceneLoader::IndexOf(const std::string& name) const {
+    const auto found = std::ranges::find(order, name);
+    return found == order.end() ? -1 : static_cast<int>(found - order.begin());
+}
+
+} // namespace engine

@@ -1,0 +1,19 @@
+#include "engine/ui/Painter.h"
+
+namespace engine {
+
+void Painter::Draw(const Bounds& area, const TexturePtr& texture, const Bounds& source, const Color& color,
+                   Material material) const {
+    const Color shown = silhouette ? tint.WithAlpha(tint.a * color.a) : tint * color;
+    if (!(shown.a > 0) || area.IsEmpty() || (toWorld * area).Intersection(clip).IsEmpty()) return;
+    const Vec2 low = area.Min();
+    const Vec2 high = area.Max();
+    const std::array corners{toWorld * low, toWorld * Vec2{high.x, low.y}, toWorld * high, toWorld * Vec2{low.x, high.y}};
+    list.quads.push_back({texture, source, corners, clip, shown, silhouette ? Material::Silhouette : material});
+}
+
+Painter Painter::Echo(Vec2 offset, const Color& color) const {
+    return {list, toWorld * Matrix::Of(offset, 0, {1, 1}), clip, color.WithAlpha(color.a * tint.a), true};
+}
+
+} // namespace engine
