@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace fennow {
+
+/// Findable items. An entry whose object is gone stays in the list as an empty one.
+using ItemList = std::vector<Ref<Object>>;
+
+bool Holds(const ItemList& list, const Ref<Object>& item);
+/// Takes out the first entry that is the item; false when there is none.
+bool RemoveItem(ItemList& list, const Ref<Object>& item);
+void Append(ItemList& list, const ItemList& more);
+
+/// The name of the picture that the item shows; empty when it shows none.
+std::string PictureName(const Ref<Object>& item);
+/// Hides the item together with its shadow and cover. An absent item is left alone.
+void HideItem(const Ref<Object>& item);
+/// Switches the item's button, and whether its picture takes taps.
+void SetTappable(const Ref<Object>& item, bool tappable);
+
+namespace HelpFunctions {
+
+void RandomizeList(ItemList& list);
+/// Hides the siblings that are named after the item's picture with "_screen", "_screening" or "_shading".
+void DeactivateShadows(const Ref<Object>& item);
+
+void AddUniqueObjectNamesToList(std::vector<std::string>& names, const ItemList& items);
+void AddUniqueObjectImageNamesToList(std::vector<std::string>& names, const ItemList& items);
+void SplitItemsObjsByNames(const std::vector<std::string>& names, const ItemList& items, ItemList& played,
+                           ItemList& other);
+void SplitItemsObjsByImageNames(const std::vector<std::string>& names, const ItemList& items, ItemList& played,
+                                ItemList& other);
+void RemoveListFromList(ItemList& base, const ItemList& unwanted);
+ItemList GetElementsWithName(const ItemList& items, const std::string& name);
+ItemList GetElementsWithImageName(const ItemList& items, const std::string& name);
+std::vector<std::string> GetElementsNames(const ItemList& items);
+std::vector<std::string> GetElementsImageNames(const ItemList& items);
+
+} // namespace HelpFunctions
+} // namespace fennow

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "gamelogic/items/ItemLists.h"
+
+namespace fennow {
+
+/// Alternative items, of which a pass shows at most one.
+struct ExclusiveGroup {
+    static void Describe(Schema<ExclusiveGroup>& schema);
+
+    std::string ToString() const;
+
+    std::string Group;
+    ItemList GroupItems;
+    /// The members are never hidden for each other's sake.
+    bool SaveInactive = false;
+};
+
+} // namespace fennow

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace fennow {
+
+class TaskObjectScript;
+
+/// The task panel: lists what is to be found on one or two centred lines, or shows a message or a picture instead.
+class TextPanelWorker final : public Component {
+public:
+    enum class AddWordResult { NoFreeSpace = -1, Ignored = 0, WasAdded = 1 };
+
+    static void Describe(Schema<TextPanelWorker>& schema);
+
+    /// Measures the panel; called after every layout of the bottom bar.
+    void InitTextPanelWorker();
+    /// `actionID` names the scene object where that differs from the item name. Given `item`, the entry stands for
+    /// that one object and is named after its picture.
+    AddWordResult TryAddWord(std::string itemName, const std::string& word, int count, std::string actionID,
+                             Ref<Object> item);
+    void ResizeText(const Ref<Object>& word, const Ref<TaskObjectScript>& script) const;
+    void ArrangeWords();
+    /// The first entry of that name, or of the sprite name when one is given.
+    Ref<Object> GetElementWithName(const std::string& itemName, bool ignorePickedItems,
+                                   const std::string& itemSpriteName = "") const;
+    void RemoveComponent(const Ref<Object>& component);
+    int WordsCount() const { return static_cast<int>(wordsList.size()); }
+    Ref<Object> GetWordByIndex(int index) const { return wordsList.at(static_cast<std::size_t>(index)); }
+    void HighlightWords(bool isHighlighted);
+    /// A message, given by its text key, in place of the entries; or the entries again.
+    void DisplayText(bool enable, const std::string& text);
+    void DisplayImage(bool enable, const std::string& path);
+
+private:
+    Ref<Object> CreateEntry(const Ref<Object>& item, const std::string& actionID) const;
+    bool HasRoomFor(const TaskObjectScript& entry) const;
+    void Measure();
+    void RecalculateParams();
+    int CountFitting(int first) const;
+    void PlaceLine(int first, int end, float y);
+    void AddDelimiter(Vec2 position);
+    void RemoveAllDelimiters();
+    void HideExtraWords(int startIndex) const;
+    float GetWordsLength(int index1, int index2) const;
+    void ShowEntries(bool shown) const;
+
+    Template textPrefab;
+    Template imagePrefab;
+    Template delimiterPrefab;
+    Ref<Object> hintImage;
+    std::vector<Ref<Object>> wordsList;
+    std::vector<Ref<Object>> delimitersList;
+    Vec2 textPanelSize;
+    int actualStringsCount = 0;
+    int indexOfFirstWordOnSecondString = -1;
+    bool wordsIsHighlighted = false;
+};
+
+} // namespace fennow

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace fennow {
+
+/// On a level's canvas: zooms it by pinch and wheel, and scrolls its picture by the screen's edges, by the keys and on
+/// request. The zoom is the canvas's scale factor.
+class ZoomCanvas final : public Component {
+public:
+    static void Describe(Schema<ZoomCanvas>& schema);
+
+    /// Also zooms out to it, except in a panorama.
+    void CalculateMinScale();
+    /// Centres the picture and zooms out, as after a change of the screen.
+    void AdjustZooming();
+    /// Brings a point of the picture, given in shares of its size, to the middle of the view.
+    void ScrollCanvasToPosition(float x, float y, float duration, float delay);
+    void ZoomOut(float time);
+    void SetScrollEnabled(bool value);
+    void FixScroll(bool value) { fixScroll = value; }
+    void SetScaleFactor(float scale);
+
+    /// The player can neither zoom nor scroll by keys and edges.
+    bool fixScroll = false;
+    float minScale = 1;
+    /// The part of the picture that the view stays in, in units of the canvas.
+    Bounds boundary;
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+
+    void HandleInput();
+    void Pinch();
+    void ZoomByWheel();
+    void ZoomTo(float scale);
+    void WatchEdges();
+    float WithinBoundary(float contentX) const;
+    Routine CursorMoveDelay();
+    Routine ScrollToPosition(Vec2 target, float duration, float delay);
+    Routine ZoomToOrigine(float zoomingTime);
+
+    /// Units a second: by the keys, and by the edges.
+    float horizontalSpeed = 1500;
+    float verticalSpeed = 1500;
+    float sensitivityX = 400;
+    float sensitivityY = 400;
+    bool scrollIsEnabled = true;
+    Vec2 edgeVelocity;
+    RoutineHandle edgeScroll;
+    Ref<Canvas> canScal;
+    Ref<ScrollView> scrollView;
+    Ref<Object> endScreen;
+};
+
+} // namespace fennow
