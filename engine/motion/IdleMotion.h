@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+/// A small endless motion for scenery: `<IdleMotion kind="Sway"/>`. It comes on top of whatever else moves, turns or
+/// fades the object, and is taken back when the component is disabled.
+class IdleMotion final : public Component {
+public:
+    /// A swaying object hangs from the middle of its top edge, whatever its pivot.
+    enum class Kind { Sway, Spin, Bob, Flicker, Drift };
+
+    static void Describe(Schema<IdleMotion>& schema);
+
+    Kind kind = Kind::Sway;
+    /// Factors on the usual reach and pace.
+    float amount = 1;
+    float speed = 1;
+
+private:
+    struct Displacement {
+        Vec2 offset{};
+        float rotation = 0;
+        float opacity = 1;
+    };
+
+    void OnCreate() override;
+    void OnAnimate() override;
+    void OnDisable() override { Apply({}); }
+    Displacement Wanted() const;
+    void Apply(const Displacement& wanted);
+
+    double time = 0;
+    Displacement applied;
+};
+
+inline constexpr std::array<std::string_view, 5> EnumNames(IdleMotion::Kind) {
+    return {"Sway", "Spin", "Bob", "Flicker", "Drift"};
+}
+
+} // namespace engine
