@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace fennow {
+
+/// Knows which dialog has the player's attention, and sends keys and gamepad buttons to it. Every dialog is opened and
+/// closed here; play is paused while one covers a level.
+class KeyInputManager final : public Component {
+public:
+    static inline Ref<KeyInputManager> Instance;
+
+    void ActivateDialog(Ref<Object> dialog);
+    /// Clicks, forgets the current dialog, and hides or destroys the panel once it has had time to fade.
+    void DeactivateDialog(Ref<Object> panel, bool destroy);
+    /// Forgets the current dialog, without a sound and without resuming play.
+    void CloseActiveDialog(bool hide);
+    bool isDialogOpened() const { return static_cast<bool>(currentActiveDialog); }
+    void ClearActiveDialogs();
+
+    Ref<Object> currentActiveDialog;
+    /// The dialog that the current one was opened over.
+    Ref<Object> previousActiveDialog;
+
+private:
+    struct Closing {
+        Ref<Object> dialog;
+        RoutineHandle routine;
+    };
+
+    void OnCreate() override;
+    void OnFrame() override;
+    void BeginClosing(const Ref<Object>& dialog, bool destroy);
+    void CancelClosing(const Ref<Object>& dialog);
+
+    std::vector<Closing> closings;
+};
+
+} // namespace fennow
