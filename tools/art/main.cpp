@@ -5,10 +5,25 @@
 #include <cstdlib>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 constexpr const char* Usage = "usage: fennow-art --source DIR --output DIR --cache DIR [--share DIR] [--jobs N]\n"
                               "The environment variable FENNOW_ART_CACHE overrides --cache.";
+
+/// librsvg takes and returns several full-size surfaces for every filter. Fetching each from the system afresh
+/// would cost a third of the whole time.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int Megabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 32 * Megabyte);
+    mallopt(M_TOP_PAD, 64 * Megabyte);
+    mallopt(M_TRIM_THRESHOLD, 512 * Megabyte);
+#endif
+}
 
 art::Options ParseOptions(const std::vector<std::string>& arguments) {
     art::Options options;
@@ -39,6 +54,7 @@ art::Options ParseOptions(const std::vector<std::string>& arguments) {
 } // namespace
 
 int main(int count, char** arguments) {
+    KeepFreedMemory();
     try {
         return art::BuildResources(ParseOptions({arguments + 1, arguments + count})) ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {

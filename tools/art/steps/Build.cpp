@@ -1,16 +1,24 @@
 #include "tools/art/steps/Build.h"
 
 #include "tools/art/steps/Copies.h"
+#include "tools/art/steps/Layouts.h"
+#include "tools/art/steps/Locations.h"
 #include "tools/art/steps/Pictures.h"
 
 namespace art {
 
 bool BuildResources(const Options& options) {
     Build build(options);
+    // The slowest go first, so that no core is left alone with one at the end.
+    AddLocations(build);
     AddObjects(build);
     AddPictures(build);
     AddData(build);
     AddFonts(build);
+    if (!build.jobs.Run(options.threads)) return false;
+
+    // Now that build.locations is complete, the steps that write files from it. They are quick and never cached.
+    AddLayoutFiles(build);
     if (!build.jobs.Run(options.threads)) return false;
 
     build.output.RemoveStale();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/art/location/LocationLayout.h"
 #include "tools/art/support/Cache.h"
 #include "tools/art/support/Jobs.h"
 #include "tools/art/support/Output.h"
@@ -24,6 +25,9 @@ struct Build {
     Output output;
     SvgLibrary svgs;
     Jobs jobs;
+
+    /// By name. Complete once the first round of jobs has run.
+    std::map<std::string, LocationLayout> locations;
 };
 
 /// Brings the resource folder up to date. Prints what went wrong, and returns whether all went well.

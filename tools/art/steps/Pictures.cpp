@@ -1,6 +1,7 @@
 #include "tools/art/steps/Pictures.h"
 
 #include "tools/art/image/ImageFile.h"
+#include "tools/art/steps/Locations.h"
 #include "tools/art/svg/Drawing.h"
 #include "tools/art/svg/Markup.h"
 
@@ -10,7 +11,7 @@ namespace art {
 
 namespace {
 
-constexpr Cache::Format PictureFormat{"picture", 1};
+constexpr Cache::Format PictureFormat{"picture", 2};
 constexpr Cache::Format ObjectFormat{"object", 1};
 
 constexpr int ObjectSize = 256;
@@ -18,11 +19,25 @@ constexpr int ObjectSize = 256;
 /// For objects that leave their colour to the location.
 constexpr const char* DefaultObjectColour = "#a83c36";
 
+/// What lies behind a picture's own content: nothing, or a part of a finished location.
+Bitmap Backdrop(Build& build, pugi::xml_node root, const Rect& size) {
+    const pugi::xml_attribute location = root.attribute("data-location");
+    if (!location) return {size.width, size.height};
+    const Bitmap room = FinishedLocation(build, location.value());
+    Rect crop = room.Bounds();
+    if (const pugi::xml_attribute given = root.attribute("data-crop")) {
+        const std::vector<double> numbers = Numbers(given, 4);
+        crop = {int(numbers[0]), int(numbers[1]), int(numbers[2]), int(numbers[3])};
+        if (crop.Within(room.Bounds()).Empty()) throw std::runtime_error("data-crop lies outside the location");
+    }
+    return room.Resized(crop, size.width, size.height);
+}
+
 void RenderPicture(Build& build, const fs::path& file, const fs::path& folder) {
     const pugi::xml_document document = build.svgs.Load(file);
     const pugi::xml_node root = document.child("svg");
     const Rect size = NaturalSize(document);
-    Bitmap bitmap(size.width, size.height);
+    Bitmap bitmap = Backdrop(build, root, size);
     Drawing(document).PaintOn(bitmap);
 
     const std::string format = root.attribute("data-format").as_string("png");
@@ -38,7 +53,9 @@ void RenderPicture(Build& build, const fs::path& file, const fs::path& folder) {
 }
 
 void BuildPicture(Build& build, const fs::path& file, fs::path name) {
-    const std::string inputs = build.svgs.Fingerprint(file);
+    std::string inputs = build.svgs.Fingerprint(file);
+    if (const std::string location = build.svgs.RootAttribute(file, "data-location"); !location.empty())
+        inputs += LocationFingerprint(build, location);
     const fs::path entry =
         build.cache.Get(PictureFormat, inputs, [&](const fs::path& folder) { RenderPicture(build, file, folder); });
     for (const fs::path& made : FilesBelow(entry)) build.output.Link(made, name.replace_extension(made.extension()));

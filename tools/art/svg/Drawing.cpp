@@ -16,10 +16,6 @@ void ThrowIfSet(GError* error) {
     throw std::runtime_error(message);
 }
 
-RsvgRectangle Viewport(const Rect& bounds) {
-    return {0, 0, double(bounds.width), double(bounds.height)};
-}
-
 } // namespace
 
 Drawing::Drawing(const pugi::xml_document& document) : handle(nullptr, g_object_unref) {
@@ -30,20 +26,10 @@ Drawing::Drawing(const pugi::xml_document& document) : handle(nullptr, g_object_
 }
 
 void Drawing::PaintOn(Bitmap& bitmap) const {
-    const RsvgRectangle viewport = Viewport(bitmap.Bounds());
+    const RsvgRectangle viewport{0, 0, double(bitmap.Width()), double(bitmap.Height())};
     GError* error = nullptr;
     rsvg_handle_render_document(handle.get(), bitmap.Draw().get(), &viewport, &error);
     ThrowIfSet(error);
-}
-
-Rect Drawing::Ink(const Rect& bitmapBounds) const {
-    const RsvgRectangle viewport = Viewport(bitmapBounds);
-    RsvgRectangle ink{};
-    GError* error = nullptr;
-    rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &viewport, &ink, nullptr, &error);
-    ThrowIfSet(error);
-    const int left = int(std::floor(ink.x)), top = int(std::floor(ink.y));
-    return {left, top, int(std::ceil(ink.x + ink.width)) - left, int(std::ceil(ink.y + ink.height)) - top};
 }
 
 Rect NaturalSize(const pugi::xml_document& document) {

@@ -15,9 +15,6 @@ public:
     /// Fits the drawing to the bitmap. Its blend modes act on what the bitmap already holds.
     void PaintOn(Bitmap& bitmap) const;
 
-    /// Where it would paint on a bitmap of that size, or beyond its edges. What filters add is not counted.
-    Rect Ink(const Rect& bitmapBounds) const;
-
 private:
     std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle;
 };

@@ -51,6 +51,11 @@ void ForEachLink(pugi::xml_node element, const std::function<void(std::string& l
     });
 }
 
+std::string_view UsedLink(pugi::xml_node element) {
+    if (std::string_view(element.name()) != "use") return {};
+    return element.attribute("href").as_string(element.attribute("xlink:href").value());
+}
+
 bool HasClass(pugi::xml_node element, std::string_view name) {
     const pugi::xml_attribute classes = element.attribute("class");
     return classes && fmt::format(" {} ", classes.value()).find(fmt::format(" {} ", name)) != std::string::npos;
@@ -76,6 +81,15 @@ void OverrideProperty(pugi::xml_node element, std::string_view name, std::string
 void SetAttribute(pugi::xml_node element, const char* name, const std::string& value) {
     element.remove_attribute(name);
     element.append_attribute(name) = value.c_str();
+}
+
+std::map<std::string, std::string> DataAttributes(pugi::xml_node element) {
+    constexpr std::string_view Prefix = "data-";
+    std::map<std::string, std::string> data;
+    for (const pugi::xml_attribute attribute : element.attributes())
+        if (const std::string name = attribute.name(); name.starts_with(Prefix))
+            data[name.substr(Prefix.size())] = attribute.value();
+    return data;
 }
 
 std::vector<double> Numbers(pugi::xml_attribute attribute, size_t count) {

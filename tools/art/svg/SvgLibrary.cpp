@@ -1,6 +1,7 @@
 #include "tools/art/svg/SvgLibrary.h"
 
 #include "tools/art/support/Cache.h"
+#include "tools/art/svg/FoldOpacity.h"
 #include "tools/art/svg/Markup.h"
 
 #include <fmt/core.h>
@@ -104,6 +105,7 @@ pugi::xml_document SvgLibrary::Load(const fs::path& file) {
         renamer.Apply(definitions.append_copy(used.child("svg")), files[index]);
     }
     renamer.CheckLinks();
+    FoldOpacity(document.child("svg"));
     return document;
 }
 

@@ -1,0 +1,118 @@
+#include "tools/art/location/Cutter.h"
+#include "tests/tools/art/Workspace.h"
+#include "tools/art/image/ImageFile.h"
+#include "tools/art/location/Assemble.h"
+#include "tools/art/location/FairHiding.h"
+#include "tools/art/svg/Drawing.h"
+
+#include <gmock/gmock.h>
+
+namespace art {
+namespace {
+
+/// A wobbling room in which a ball lies behind a post, a haze and a multiplied shadow.
+constexpr const char* Room = R"svg(
+  <defs>
+    <filter id="wobble" filterUnits="userSpaceOnUse" x="0" y="0" width="320" height="200"
+            color-interpolation-filters="sRGB">
+      <feTurbulence type="fractalNoise" baseFrequency=".03" numOctaves="2"/>
+      <feDisplacementMap in="SourceGraphic" scale="8" xChannelSelector="R" yChannelSelector="G"/>
+    </filter>
+    <filter id="cast" x="-.5" y="-.5" width="2" height="2" color-interpolation-filters="sRGB">
+      <feGaussianBlur in="SourceAlpha" stdDeviation="2"/><feOffset dx="14" dy="4"/>
+      <feComposite in="SourceGraphic"/>
+    </filter>
+    <linearGradient id="glow"><stop stop-color="#fc8"/><stop offset="1" stop-color="#88c"/></linearGradient>
+  </defs>
+  <g id="room" filter="url(#wobble)">
+    <rect width="100%" height="100%" fill="#a98"/>
+    {}
+    <rect x="150" width="16" height="200" fill="#876"/>
+    <rect y="70" width="320" height="20" fill="#fff" opacity=".4"/>
+    <g><rect y="105" width="320" height="15" fill="#aab" style="mix-blend-mode:multiply"/></g>
+  </g>
+  <g id="light">
+    <rect width="320" height="200" fill="url(#glow)" style="mix-blend-mode:multiply"/>
+    <rect width="320" height="200" fill="#432" style="mix-blend-mode:color-dodge"/>
+  </g>)svg";
+
+constexpr const char* Ball = R"svg(
+  <g id="ball" class="item" data-visit="2">
+    <ellipse class="shadow" cx="150" cy="142" rx="60" ry="10" opacity=".4"/>
+    <g filter="url(#cast)"><circle cx="150" cy="100" r="40" fill="#c65"/></g>
+  </g>)svg";
+
+class CutterTest : public Workspace {
+protected:
+    static pugi::xml_document Document(std::string_view size, const std::string& content) {
+        pugi::xml_document document;
+        document.load_string(
+            fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {}">{}</svg>)", size, content).c_str());
+        return document;
+    }
+    static pugi::xml_document RoomWith(std::string_view groups) {
+        return Document("320 200", fmt::format(fmt::runtime(Room), groups));
+    }
+
+    /// Leaves out the edge, where the SVG's own displacement tears the room.
+    void ExpectLooksLike(const LocationLayout& layout, const pugi::xml_document& document) const {
+        Bitmap expected(layout.width, layout.height);
+        Drawing(document).PaintOn(expected);
+        const Bitmap actual = Assemble(layout, root / layout.name);
+        float worst = 0;
+        ForEachPixel(expected.Bounds().Grown(-8), [&](int x, int y) {
+            const Colour error = actual.At(x, y) + expected.At(x, y) * -1;
+            worst = std::max({worst, std::abs(error.r), std::abs(error.g), std::abs(error.b)});
+        });
+        EXPECT_LT(worst, .08f);
+    }
+};
+
+TEST_F(CutterTest, PiecesLookLikeTheDrawingWithAndWithoutTheItem) {
+    LocationLayout layout = LayoutFromXml(LayoutToXml(CutLocation("Room", RoomWith(Ball), root)));
+    ExpectLooksLike(layout, RoomWith(Ball));
+
+    GroupLayout& ball = layout.groups.at(0);
+    EXPECT_EQ(ball.data.at("visit"), "2");
+    EXPECT_NEAR(ball.covered, .25, .03);
+    EXPECT_NEAR(ball.picture.area.width, 84, 5) << "the shadows belong in the shading";
+
+    ball.shading.reset();
+    ball.picture = ball.screen.value();
+    ball.screen.reset();
+    ExpectLooksLike(layout, RoomWith(""));
+}
+
+TEST_F(CutterTest, PanoramaTilesOverlapAndParallaxSceneryBecomesAProp) {
+    const auto panorama = [] {
+        return Document("2560 64", R"(<g id="room"><rect width="2560" height="64" fill="#789"/>
+            <g id="near" class="parallax" data-parallax=".15"><rect x="900" width="60" height="64" fill="#987"/></g></g>)");
+    };
+    const LocationLayout layout = CutLocation("Yard", panorama(), root);
+    ASSERT_EQ(layout.tiles.size(), 2u);
+    EXPECT_GT(layout.tiles[0].area.Right(), layout.tiles[1].area.x);
+    EXPECT_EQ(layout.groups.at(0).layer, "near");
+    EXPECT_FLOAT_EQ(layout.groups.at(0).parallax, .15f);
+    ExpectLooksLike(layout, panorama());
+}
+
+TEST_F(CutterTest, RefusesTwoGroupsWithOneId) {
+    EXPECT_THROW(CutLocation("Room", RoomWith(std::string(Ball) + Ball), root), std::runtime_error);
+}
+
+TEST(FairHidingTest, NamesEachUnfairItem) {
+    const auto item = [](const char* id, Rect area, float covered) {
+        return GroupLayout{.id = id, .kind = "item", .object = "cat", .picture = {"", area}, .covered = covered};
+    };
+    const LocationLayout layout{.width = 2560,
+                                .height = 1440,
+                                .groups = {item("fair", {500, 500, 20, 90}, .3f), item("tiny", {500, 500, 40, 40}, 0),
+                                           item("low", {500, 1300, 90, 90}, 0),
+                                           item("buried", {500, 500, 90, 90}, .7f)}};
+    using testing::StartsWith;
+    EXPECT_THAT(UnfairHiding(layout),
+                testing::ElementsAre(StartsWith("tiny"), StartsWith("low"), StartsWith("buried")));
+}
+
+} // namespace
+} // namespace art

@@ -1,0 +1,38 @@
+#include "tools/art/location/FairHiding.h"
+
+#include <fmt/core.h>
+
+namespace art {
+
+namespace {
+
+constexpr int SmallestItem = 48;
+constexpr int SideMargin = 80;
+constexpr int TopMargin = 120;
+constexpr float MostCovered = .5f;
+
+/// A picture's rectangle is larger than the thing by its transparent margin and its smoothed rim.
+constexpr int Rim = 2;
+
+} // namespace
+
+std::vector<std::string> UnfairHiding(const LocationLayout& layout) {
+    const int side = layout.IsPanorama() ? 0 : SideMargin;
+    const Rect allowed = Rect{side, TopMargin, layout.width - 2 * side, layout.height - 2 * TopMargin}.Grown(Rim);
+    std::vector<std::string> faults;
+    for (const GroupLayout& item : layout.groups) {
+        if (item.kind != "item") continue;
+        const Rect area = item.picture.area.Grown(-Rim);
+        if (std::max(area.width, area.height) < SmallestItem)
+            faults.push_back(fmt::format("{} is only {} x {}", item.id, area.width, area.height));
+        if (area.Within(allowed) != area)
+            faults.push_back(fmt::format("{} is too near the edge, at x {} to {} and y {} to {}", item.id, area.x,
+                                         area.Right(), area.y, area.Bottom()));
+        if (item.covered > MostCovered)
+            faults.push_back(fmt::format("{} is {:.0f}% covered", item.id, item.covered * 100));
+        if (item.object.empty()) faults.push_back(item.id + " uses no object, so it has no name");
+    }
+    return faults;
+}
+
+} // namespace art

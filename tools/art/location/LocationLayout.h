@@ -1,0 +1,50 @@
+#pragma once
+
+#include "tools/art/image/Rect.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace art {
+
+/// One image file of a location, and where it goes. One pixel of the file is one unit of the location.
+struct Piece {
+    std::string file; ///< inside Images/<location>/, with its extension
+    Rect area;        ///< from the location's top left, y down; on a panorama it may reach past either side
+};
+
+/// A marked group of a location. Its pieces are drawn in the order shading, picture, screen.
+struct GroupLayout {
+    std::string id;
+    std::string kind;   ///< its class: item, prop, slot or effect
+    std::string object; ///< the first object that it uses, which is an item's text key; may be empty
+    std::string layer;  ///< the id of its parallax layer; empty in the room itself
+    float parallax = 0; ///< how much faster than the room that layer moves
+
+    Piece picture; ///< an effect has no file, only the square around its circle
+    std::optional<Piece> shading;
+    std::optional<Piece> screen;
+    float covered = 0; ///< the share of the picture that the screen hides
+
+    std::map<std::string, std::string> data; ///< its data-* attributes, named without "data-"
+
+    bool Is(const std::string& flag) const { return data.contains(flag) && data.at(flag) == "true"; }
+    bool ShownAtFirst() const { return (kind == "item" || kind == "prop") && !Is("hidden"); }
+};
+
+/// All that is known about a location once it has been cut up, apart from the pixels.
+struct LocationLayout {
+    std::string name;
+    int width = 0, height = 0;
+    std::vector<Piece> tiles;        ///< the background; the tiles of a panorama overlap
+    std::vector<GroupLayout> groups; ///< from back to front
+
+    bool IsPanorama() const { return width > 2 * height; }
+};
+
+std::string LayoutToXml(const LocationLayout& layout);
+LocationLayout LayoutFromXml(const std::string& text);
+
+} // namespace art

@@ -1,0 +1,25 @@
+#include "tools/art/steps/Layouts.h"
+
+#include "tools/art/location/FairHiding.h"
+#include "tools/art/steps/Locations.h"
+
+#include <fmt/core.h>
+
+namespace art {
+
+namespace {
+
+void WriteLayout(Build& build, const LocationLayout& layout) {
+    if (!build.output.Write(LayoutToXml(layout), fs::path("Images") / layout.name / "layout.xml")) return;
+    for (const std::string& fault : UnfairHiding(layout))
+        fmt::print(stderr, "{}: warning: {}\n", LocationSource(build, layout.name).string(), fault);
+}
+
+} // namespace
+
+void AddLayoutFiles(Build& build) {
+    for (const auto& [name, layout] : build.locations)
+        build.jobs.Add(LocationSource(build, name), [&build, &layout = layout] { WriteLayout(build, layout); });
+}
+
+} // namespace art
