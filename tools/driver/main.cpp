@@ -1,0 +1,54 @@
+#include "app/CommandLine.h"
+#include "app/Game.h"
+#include "engine/platform/desktop/DesktopPlatform.h"
+#include "engine/platform/scripted/ScriptedPlatform.h"
+#include "tools/driver/Driver.h"
+
+#include <iostream>
+
+namespace fennow {
+namespace {
+
+constexpr std::string_view usage = R"(Plays Fennow Manor without a display, on simulated time, from commands on standard input.
+
+options   --save-dir DIR  --data DIR  --size WxH  --dpi N  --seed N  --touch  --dev
+input     tap NAME | tap X Y    drag FROM TO    wheel N    pinch PIXELS    key NAME
+          resize W H    focus on|off    restart
+time      wait SECONDS    until NAME [SECONDS]         (an active object, or a scene)
+look      shot FILE.png    pref KEY    dump
+shortcut  open LOCATION MODE    set KEY VALUE
+bot       solve    route    monkey FRAMES
+
+Positions are pixels from the bottom left. Without --save-dir the save lasts as long as the run.
+)";
+
+void Drive(const CommandLine& options) {
+    Driver driver;
+    driver.options.resourceFolders = {FindResourceFolder(options.Text("--data"))};
+    driver.options.seed = static_cast<std::uint64_t>(options.Number("--seed", 1));
+    driver.options.development = driver.verbose = options.Has("--dev");
+    driver.touch = options.Has("--touch");
+    driver.window = ScriptedWindow(options.Size("--size", {1280, 720}), static_cast<float>(options.Number("--dpi", 96)));
+    if (const auto saveDir = options.Text("--save-dir"))
+        driver.platform.preferences = std::move(MakeDesktopPlatform({.saveDir = *saveDir, .sound = false}).preferences);
+    driver.Restart();
+    for (std::string line; std::getline(std::cin, line);) std::cout << driver.Run(line) << std::flush;
+}
+
+} // namespace
+} // namespace fennow
+
+int main(int argc, char** argv) {
+    try {
+        const fennow::CommandLine options({argv + 1, argv + argc}, {"--help", "--touch", "--dev"},
+                                          {"--save-dir", "--data", "--size", "--dpi", "--seed"});
+        if (options.Has("--help"))
+            std::cout << fennow::usage;
+        else
+            fennow::Drive(options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        std::cerr << failure.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
