@@ -22,7 +22,8 @@ Puppeteer::~Puppeteer() {
 Engine& Puppeteer::SwitchOn() {
     SwitchOff();
     running = std::make_unique<Engine>(options, window, platform);
-    // A touch screen makes itself known by a first touch; this one falls beside the screen and is gone by the first frame.
+    // A touch screen makes itself known by a first touch; this one falls beside the screen and is gone by the first
+    // frame.
     for (const Kind kind : {Kind::PointerDown, Kind::PointerUp})
         if (touch) running->input.Take({kind, {-1, -1}, 0});
     return *running;

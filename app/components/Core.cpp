@@ -2,7 +2,6 @@
 
 namespace fennow {
 
-void AddCoreComponents([[maybe_unused]] ComponentTypes& types) {
-}
+void AddCoreComponents([[maybe_unused]] ComponentTypes& types) {}
 
 } // namespace fennow

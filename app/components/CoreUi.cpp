@@ -2,7 +2,6 @@
 
 namespace fennow {
 
-void AddCoreUiComponents([[maybe_unused]] ComponentTypes& types) {
-}
+void AddCoreUiComponents([[maybe_unused]] ComponentTypes& types) {}
 
 } // namespace fennow

@@ -2,7 +2,6 @@
 
 namespace fennow {
 
-void AddDebugComponents([[maybe_unused]] ComponentTypes& types) {
-}
+void AddDebugComponents([[maybe_unused]] ComponentTypes& types) {}
 
 } // namespace fennow

@@ -2,7 +2,6 @@
 
 namespace fennow {
 
-void AddInventoryComponents([[maybe_unused]] ComponentTypes& types) {
-}
+void AddInventoryComponents([[maybe_unused]] ComponentTypes& types) {}
 
 } // namespace fennow

@@ -2,7 +2,6 @@
 
 namespace fennow {
 
-void AddLevelUiComponents([[maybe_unused]] ComponentTypes& types) {
-}
+void AddLevelUiComponents([[maybe_unused]] ComponentTypes& types) {}
 
 } // namespace fennow

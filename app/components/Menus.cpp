@@ -2,7 +2,6 @@
 
 namespace fennow {
 
-void AddMenusComponents([[maybe_unused]] ComponentTypes& types) {
-}
+void AddMenusComponents([[maybe_unused]] ComponentTypes& types) {}
 
 } // namespace fennow

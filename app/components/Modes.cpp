@@ -2,7 +2,6 @@
 
 namespace fennow {
 
-void AddModesComponents([[maybe_unused]] ComponentTypes& types) {
-}
+void AddModesComponents([[maybe_unused]] ComponentTypes& types) {}
 
 } // namespace fennow

@@ -2,7 +2,6 @@
 
 namespace fennow {
 
-void AddRulesComponents([[maybe_unused]] ComponentTypes& types) {
-}
+void AddRulesComponents([[maybe_unused]] ComponentTypes& types) {}
 
 } // namespace fennow

@@ -2,7 +2,6 @@
 
 namespace fennow {
 
-void AddServicesComponents([[maybe_unused]] ComponentTypes& types) {
-}
+void AddServicesComponents([[maybe_unused]] ComponentTypes& types) {}
 
 } // namespace fennow

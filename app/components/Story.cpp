@@ -2,7 +2,6 @@
 
 namespace fennow {
 
-void AddStoryComponents([[maybe_unused]] ComponentTypes& types) {
-}
+void AddStoryComponents([[maybe_unused]] ComponentTypes& types) {}
 
 } // namespace fennow

@@ -8,9 +8,25 @@ namespace engine {
 
 /// The keys and gamepad buttons that the engine tells apart.
 enum class Key {
-    Escape, Return, Space, Delete, Backspace,
-    Left, Right, Up, Down, W, A, S, D,
-    PadA, PadB, PadX, PadY, PadMenu, PadBack,
+    Escape,
+    Return,
+    Space,
+    Delete,
+    Backspace,
+    Left,
+    Right,
+    Up,
+    Down,
+    W,
+    A,
+    S,
+    D,
+    PadA,
+    PadB,
+    PadX,
+    PadY,
+    PadMenu,
+    PadBack,
     Count
 };
 
@@ -20,9 +36,21 @@ inline constexpr int mousePointer = -1;
 /// Something that happened to the window. Positions are screen pixels from the bottom left.
 struct InputEvent {
     enum class Kind {
-        PointerDown, PointerMove, PointerUp, MouseLeft, Wheel,
-        KeyDown, KeyUp, Text, Stick, PadConnected, PadDisconnected,
-        FocusGained, FocusLost, Exposed, Quit
+        PointerDown,
+        PointerMove,
+        PointerUp,
+        MouseLeft,
+        Wheel,
+        KeyDown,
+        KeyUp,
+        Text,
+        Stick,
+        PadConnected,
+        PadDisconnected,
+        FocusGained,
+        FocusLost,
+        Exposed,
+        Quit
     };
 
     Kind kind;

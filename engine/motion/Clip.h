@@ -8,7 +8,8 @@ namespace engine {
 
 struct FieldValue;
 
-/// A value at a share of a clip's time. A list of them is written "1, 1.2, 1", spread evenly, or "0: 1, 0.2: 1.2, 1: 1".
+/// A value at a share of a clip's time. A list of them is written "1, 1.2, 1", spread evenly, or "0: 1, 0.2: 1.2, 1:
+/// 1".
 template <class T>
 struct Keyframe {
     std::optional<float> time;

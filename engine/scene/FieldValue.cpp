@@ -44,7 +44,8 @@ std::vector<std::string> FieldValue::Entries() const {
 
 int FieldValue::Choice(std::span<const std::string_view> names) const {
     const auto found = std::ranges::find(names, text);
-    if (found == names.end()) Refuse(*this, "one of " + Join(std::vector<std::string>(names.begin(), names.end()), ", "));
+    if (found == names.end())
+        Refuse(*this, "one of " + Join(std::vector<std::string>(names.begin(), names.end()), ", "));
     return static_cast<int>(found - names.begin());
 }
 
@@ -54,7 +55,8 @@ Component* FieldValue::FindComponent(bool (*fits)(Component&)) const {
     const Object* target = builder.Resolve(object, text.substr(0, colon));
     if (!target) return nullptr;
     for (const auto& component : target->Components()) {
-        const bool named = colon == std::string_view::npos || builder.Types().NameOf(*component) == text.substr(colon + 1);
+        const bool named =
+            colon == std::string_view::npos || builder.Types().NameOf(*component) == text.substr(colon + 1);
         if (named && fits(*component)) return component.get();
     }
     Refuse(*this, "an object with the right component");
@@ -132,11 +134,10 @@ void Read(const FieldValue& value, std::shared_ptr<Font>& field) {
 
 std::optional<Color> TryParseColor(std::string_view text) {
     static const std::map<std::string, std::string_view> named{
-        {"black", "#000"},     {"white", "#fff"},     {"red", "#f00"},       {"lime", "#0f0"},
-        {"blue", "#00f"},      {"yellow", "#ff0"},    {"cyan", "#0ff"},      {"magenta", "#f0f"},
-        {"green", "#008000"},  {"grey", "#808080"},   {"silver", "#c0c0c0"}, {"maroon", "#800000"},
-        {"navy", "#000080"},   {"olive", "#808000"},  {"teal", "#008080"},   {"purple", "#800080"},
-        {"orange", "#ffa500"}, {"brown", "#a52a2a"},  {"clear", "#fff0"}};
+        {"black", "#000"},     {"white", "#fff"},     {"red", "#f00"},      {"lime", "#0f0"},     {"blue", "#00f"},
+        {"yellow", "#ff0"},    {"cyan", "#0ff"},      {"magenta", "#f0f"},  {"green", "#008000"}, {"grey", "#808080"},
+        {"silver", "#c0c0c0"}, {"maroon", "#800000"}, {"navy", "#000080"},  {"olive", "#808000"}, {"teal", "#008080"},
+        {"purple", "#800080"}, {"orange", "#ffa500"}, {"brown", "#a52a2a"}, {"clear", "#fff0"}};
     if (const auto name = named.find(ToLower(text)); name != named.end()) text = name->second;
     if (!text.starts_with('#')) return std::nullopt;
     text.remove_prefix(1);

@@ -62,7 +62,7 @@ void Read(const FieldValue& value, Ref<T>& field) {
 
 /// An enumeration that counts from 0 is read by name, given a function `EnumNames(E)` beside it that lists them.
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void Read(const FieldValue& value, E& field) {
     field = static_cast<E>(value.Choice(EnumNames(E{})));
 }

@@ -38,8 +38,8 @@ public:
         if (pointer) alive = static_cast<const Tracked*>(pointer)->alive;
     }
     template <class Derived>
-        requires(!std::is_same_v<Derived, T> && std::is_convertible_v<Derived*, T*>)
-    Ref(const Ref<Derived>& other) : Ref(other.Get()) {}
+    requires(!std::is_same_v<Derived, T> && std::is_convertible_v<Derived*, T*>) Ref(const Ref<Derived>& other)
+        : Ref(other.Get()) {}
 
     /// The target, or null.
     T* Get() const { return alive && *alive ? target : nullptr; }

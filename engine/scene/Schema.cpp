@@ -13,7 +13,8 @@ void Description::Fill(void* target, const Blueprint& element, Object& object, c
         }
     };
     for (const auto& attribute : element.attributes)
-        if (attribute.name != "enabled") set(attribute.name, attribute.where, {attribute.value, nullptr, object, builder});
+        if (attribute.name != "enabled")
+            set(attribute.name, attribute.where, {attribute.value, nullptr, object, builder});
     for (const Blueprint& child : element.children) set(child.kind, child.where, {{}, &child, object, builder});
 }
 

@@ -30,7 +30,9 @@ private:
 };
 
 template <class T>
-concept Described = requires(Schema<T>& schema) { T::Describe(schema); };
+concept Described = requires(Schema<T>& schema) {
+    T::Describe(schema);
+};
 
 /// What a scene file may say about a component or a record of class T.
 template <class T>
@@ -46,8 +48,7 @@ public:
     }
 
     template <class Value, class Base>
-        requires(!std::is_function_v<Value>)
-    void Field(std::string_view name, Value Base::*member) {
+    requires(!std::is_function_v<Value>) void Field(std::string_view name, Value Base::*member) {
         AddField(name, [member](void* target, const FieldValue& value) { Read(value, Of(target).*member); });
     }
 
@@ -76,9 +77,8 @@ public:
                         (Of(target).*method)(fixed);
                     };
             }
-            return [target, method](const std::any& given) {
-                (Of(target).*method)(*std::any_cast<const Plain*>(given));
-            };
+            return
+                [target, method](const std::any& given) { (Of(target).*method)(*std::any_cast<const Plain*>(given)); };
         });
     }
 

@@ -90,7 +90,8 @@ void Compose(const World& world, DrawList& picture, const Camera* only) {
 Ref<Object> HitTest(const World& world, Vec2 point) {
     std::vector<Graphic*> beneath;
     const auto test = [&](const Object& object, Graphic& graphic, const Inherited& state) {
-        if (graphic.takesHits && state.takesHits && state.clip.Contains(point) && object.Rect().ContainsWorldPoint(point))
+        if (graphic.takesHits && state.takesHits && state.clip.Contains(point) &&
+            object.Rect().ContainsWorldPoint(point))
             beneath.push_back(&graphic);
     };
     for (const Canvas* canvas : CanvasesBackToFront(world)) Walk(*canvas->Owner(), {canvas->Viewport()}, test);

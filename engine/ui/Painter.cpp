@@ -8,7 +8,8 @@ void Painter::Draw(const Bounds& area, const TexturePtr& texture, const Bounds& 
     if (!(shown.a > 0) || area.IsEmpty() || (toWorld * area).Intersection(clip).IsEmpty()) return;
     const Vec2 low = area.Min();
     const Vec2 high = area.Max();
-    const std::array corners{toWorld * low, toWorld * Vec2{high.x, low.y}, toWorld * high, toWorld * Vec2{low.x, high.y}};
+    const std::array corners{toWorld * low, toWorld * Vec2{high.x, low.y}, toWorld * high,
+                             toWorld * Vec2{low.x, high.y}};
     list.quads.push_back({texture, source, corners, clip, shown, silhouette ? Material::Silhouette : material});
 }
 

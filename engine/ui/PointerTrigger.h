@@ -5,8 +5,8 @@
 
 namespace engine {
 
-/// Binds pointer actions to handlers in a scene file: onEnter, onExit, onPress, onRelease, onClick, onDragBegin, onDrag,
-/// onDragEnd and onWheel. It takes only the actions that are bound.
+/// Binds pointer actions to handlers in a scene file: onEnter, onExit, onPress, onRelease, onClick, onDragBegin,
+/// onDrag, onDragEnd and onWheel. It takes only the actions that are bound.
 class PointerTrigger final : public Component, public PointerListener {
 public:
     static void Describe(Schema<PointerTrigger>& schema);

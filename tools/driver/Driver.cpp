@@ -38,11 +38,14 @@ struct Call {
 };
 
 Key KeyNamed(const std::string& name) {
-    static const std::map<std::string, Key> keys{
-        {"escape", Key::Escape},       {"return", Key::Return},  {"space", Key::Space},    {"delete", Key::Delete},
-        {"backspace", Key::Backspace}, {"left", Key::Left},      {"right", Key::Right},    {"up", Key::Up},
-        {"down", Key::Down},           {"gamepad_a", Key::PadA}, {"gamepad_b", Key::PadB}, {"gamepad_x", Key::PadX},
-        {"gamepad_y", Key::PadY},      {"gamepad_menu", Key::PadMenu}, {"cancel", Key::PadBack}};
+    static const std::map<std::string, Key> keys{{"escape", Key::Escape},       {"return", Key::Return},
+                                                 {"space", Key::Space},         {"delete", Key::Delete},
+                                                 {"backspace", Key::Backspace}, {"left", Key::Left},
+                                                 {"right", Key::Right},         {"up", Key::Up},
+                                                 {"down", Key::Down},           {"gamepad_a", Key::PadA},
+                                                 {"gamepad_b", Key::PadB},      {"gamepad_x", Key::PadX},
+                                                 {"gamepad_y", Key::PadY},      {"gamepad_menu", Key::PadMenu},
+                                                 {"cancel", Key::PadBack}};
     const auto key = keys.find(ToLower(name));
     if (key == keys.end()) throw std::runtime_error("there is no key " + name);
     return key->second;
@@ -79,7 +82,10 @@ const std::map<std::string, void (*)(Call&)> commandTable{
     {"wheel", [](Call& call) { call.driver.Wheel(call.Number(0)); }},
     {"pinch", [](Call& call) { call.driver.Pinch(call.Number(0)); }},
     {"key", [](Call& call) { call.driver.PressKey(KeyNamed(call.Word(0))); }},
-    {"resize", [](Call& call) { call.driver.Resize({std::max(call.Number(0), 1.f), std::max(call.Number(1), 1.f)}); }},
+    {"resize",
+     [](Call& call) {
+         call.driver.Resize({std::max(call.Number(0), 1.f), std::max(call.Number(1), 1.f)});
+     }},
     {"focus", [](Call& call) { call.driver.Focus(call.Word(0) == "on"); }},
     {"restart", [](Call& call) { call.driver.Restart(); }},
     {"wait", [](Call& call) { call.driver.Wait(call.Number(0)); }},

@@ -25,10 +25,8 @@ void AppendActive(const std::vector<std::unique_ptr<Object>>& objects, const Com
 std::string Dump(const Driver& driver) {
     Json objects = Json::array();
     AppendActive(driver.Running().world.Roots(), driver.Running().types, objects);
-    const Json dump{{"scene", Scenes().Active().name},
-                    {"dialog", ""},
-                    {"errors", driver.errors},
-                    {"objects", std::move(objects)}};
+    const Json dump{
+        {"scene", Scenes().Active().name}, {"dialog", ""}, {"errors", driver.errors}, {"objects", std::move(objects)}};
     return dump.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

@@ -9,7 +9,8 @@
 namespace fennow {
 namespace {
 
-constexpr std::string_view usage = R"(Plays Fennow Manor without a display, on simulated time, from commands on standard input.
+constexpr std::string_view usage =
+    R"(Plays Fennow Manor without a display, on simulated time, from commands on standard input.
 
 options   --save-dir DIR  --data DIR  --size WxH  --dpi N  --seed N  --touch  --dev
 input     tap NAME | tap X Y    drag FROM TO    wheel N    pinch PIXELS    key NAME
@@ -28,7 +29,8 @@ void Drive(const CommandLine& options) {
     driver.options.seed = static_cast<std::uint64_t>(options.Number("--seed", 1));
     driver.options.development = driver.verbose = options.Has("--dev");
     driver.touch = options.Has("--touch");
-    driver.window = ScriptedWindow(options.Size("--size", {1280, 720}), static_cast<float>(options.Number("--dpi", 96)));
+    driver.window =
+        ScriptedWindow(options.Size("--size", {1280, 720}), static_cast<float>(options.Number("--dpi", 96)));
     if (const auto saveDir = options.Text("--save-dir"))
         driver.platform.preferences = std::move(MakeDesktopPlatform({.saveDir = *saveDir, .sound = false}).preferences);
     driver.Restart();

@@ -12,15 +12,21 @@ namespace {
 
 using Kind = InputEvent::Kind;
 
-const std::map<int, Key> keyboardKeys{
-    {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_AC_BACK, Key::Escape},
-    {SDL_SCANCODE_RETURN, Key::Return}, {SDL_SCANCODE_KP_ENTER, Key::Return},
-    {SDL_SCANCODE_SPACE, Key::Space},   {SDL_SCANCODE_DELETE, Key::Delete},
-    {SDL_SCANCODE_LEFT, Key::Left},     {SDL_SCANCODE_RIGHT, Key::Right},
-    {SDL_SCANCODE_UP, Key::Up},         {SDL_SCANCODE_DOWN, Key::Down},
-    {SDL_SCANCODE_W, Key::W},           {SDL_SCANCODE_A, Key::A},
-    {SDL_SCANCODE_S, Key::S},           {SDL_SCANCODE_D, Key::D},
-    {SDL_SCANCODE_BACKSPACE, Key::Backspace}};
+const std::map<int, Key> keyboardKeys{{SDL_SCANCODE_ESCAPE, Key::Escape},
+                                      {SDL_SCANCODE_AC_BACK, Key::Escape},
+                                      {SDL_SCANCODE_RETURN, Key::Return},
+                                      {SDL_SCANCODE_KP_ENTER, Key::Return},
+                                      {SDL_SCANCODE_SPACE, Key::Space},
+                                      {SDL_SCANCODE_DELETE, Key::Delete},
+                                      {SDL_SCANCODE_LEFT, Key::Left},
+                                      {SDL_SCANCODE_RIGHT, Key::Right},
+                                      {SDL_SCANCODE_UP, Key::Up},
+                                      {SDL_SCANCODE_DOWN, Key::Down},
+                                      {SDL_SCANCODE_W, Key::W},
+                                      {SDL_SCANCODE_A, Key::A},
+                                      {SDL_SCANCODE_S, Key::S},
+                                      {SDL_SCANCODE_D, Key::D},
+                                      {SDL_SCANCODE_BACKSPACE, Key::Backspace}};
 
 const std::map<int, Key> gamepadKeys{
     {SDL_CONTROLLER_BUTTON_A, Key::PadA},         {SDL_CONTROLLER_BUTTON_B, Key::PadB},
@@ -87,8 +93,9 @@ DesktopWindow::DesktopWindow(const WindowOptions& options) {
 DesktopWindow::~DesktopWindow() = default;
 
 void DesktopWindow::SetIcon(const Pixels& icon) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixels::Rgba*>(icon.Rows().data()), icon.Width(),
-                                                              icon.Height(), 32, icon.Width() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixels::Rgba*>(icon.Rows().data()), icon.Width(), icon.Height(),
+                                           32, icon.Width() * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(window.get(), surface);
     SDL_FreeSurface(surface);
 }

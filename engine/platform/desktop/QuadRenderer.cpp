@@ -42,7 +42,8 @@ Pixels Halved(const Pixels& whole) {
         for (int x = 0; x < whole.Width(); x += 2) {
             const int next = std::min(x + 1, whole.Width() - 1);
             const auto mean = [&](std::uint8_t Rgba::*channel) {
-                return Byte((upper[x].*channel + upper[next].*channel + lower[x].*channel + lower[next].*channel + 2) / 4);
+                return Byte((upper[x].*channel + upper[next].*channel + lower[x].*channel + lower[next].*channel + 2) /
+                            4);
             };
             *out++ = {mean(&Rgba::r), mean(&Rgba::g), mean(&Rgba::b), mean(&Rgba::a)};
         }
@@ -67,7 +68,8 @@ SDL_Color VertexColor(const Quad& quad, bool premultiply) {
     const float weight = premultiply ? alpha : 1;
     // Light covers nothing of what lies beneath it.
     const float cover = premultiply && quad.material == Material::Glow ? 0 : alpha;
-    return {channel(quad.color.r * weight), channel(quad.color.g * weight), channel(quad.color.b * weight), channel(cover)};
+    return {channel(quad.color.r * weight), channel(quad.color.g * weight), channel(quad.color.b * weight),
+            channel(cover)};
 }
 
 std::array<SDL_Vertex, 4> Vertices(const Quad& quad, float screenHeight, SDL_Color color) {
