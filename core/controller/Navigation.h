@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/controller/LocationChoice.h"
+
+namespace fennow {
+
+/// The part of AppController that changes scenes.
+class Navigation : public Component, public LocationChoice {
+public:
+    /// The one way to another scene; ignored while a load runs. With a route, a `levelName` wins over `levelNum`.
+    /// `skipPromo` passes by the cross-promotion dialog that follows the final story.
+    void MoveToLevel(int levelNum, bool tryToShowAds = false, const std::string& levelName = "",
+                     bool skipPromo = false);
+    /// Starts the load that waited for an advert.
+    void HelperCallbackLoadLevel();
+    void BreakLoadingLevel();
+    int LevelToLoad() const { return levelToLoad; }
+
+    /// Whether the next level follows this one without a visit to the map.
+    bool IsSkipMap() const;
+    /// Whether the level being played is the one that the route asks for.
+    bool CheckOnRoute();
+
+    std::shared_ptr<AudioClip> GetMenuBackgroundMusic() const;
+    std::shared_ptr<AudioClip> GetMusicForLevel(int levelNum) const;
+
+    /// The scene index last asked for.
+    int levelToLoad = 0;
+    /// The mode chosen for the coming level.
+    GameType gameType = GameType::FindObject;
+    bool loadSceneInProgress = false;
+    /// The load screen stands before a level, not before the end of the story.
+    bool showLoadscreen = false;
+    bool needShowAdsOnLoadingScreen = false;
+    /// The next level's end returns to the map.
+    bool forceLoadMap = false;
+    Template hintBonusDialogPrefab;
+
+private:
+    void SwitchMusic(int levelNum) const;
+    void OpenLastDialog();
+    void StartLoading(int levelNum);
+    Routine SafeApplicationLoadLevel(int levelNum);
+    bool IsFinalStoryDue(int levelNum);
+
+    RoutineHandle loading;
+};
+
+} // namespace fennow

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/config/TAGsManager.h"
+
+// Remote values by key: `GetBoolConfig(TAGsManager::showPromo)`.
+namespace fennow::HelpFunctions {
+
+/// Empty for an unknown key.
+std::string GetStringConfig(std::string_view key);
+/// These two throw, naming the key, when the value is no such number.
+int GetIntConfig(std::string_view key);
+float GetFloatConfig(std::string_view key);
+/// True only for "true" and "yes".
+bool GetBoolConfig(std::string_view key);
+
+} // namespace fennow::HelpFunctions
