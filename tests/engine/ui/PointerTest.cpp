@@ -1,0 +1,82 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Group.h"
+#include "engine/ui/ScrollView.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Vec2 middle{640, 360};
+
+struct RightHalfOnly final : Component, HitFilter {
+    bool AcceptsHit(Vec2 point) override { return point.x > middle.x; }
+};
+
+class Pointer : public EngineTest, public testing::WithParamInterface<bool> {
+protected:
+    Pointer() { touch = GetParam(); }
+
+    void CountClicks(const std::string& name, int& clicks) {
+        const Ref<Button> button = Find<Button>(name);
+        button->onClick.Subscribe(button.Get(), [&clicks] { ++clicks; });
+    }
+};
+INSTANTIATE_TEST_SUITE_P(ByMouseAndByTouch, Pointer, testing::Bool());
+
+TEST_P(Pointer, TheTopmostGraphicWinsUnlessMaskedSwitchedOffOrFiltered) {
+    Show(R"(<object name="Back"><Image/></object>
+            <object name="Window" size="200"><Mask/><Group/><object name="Front" size="600"><Image/></object></object>
+            <object name="Glass"><Image takesHits="false"/></object>)");
+    const auto at = [](float x) { return Pointers().ObjectAt(middle + Vec2{x, 0})->Name(); };
+    EXPECT_EQ(at(-50), "Front");
+    EXPECT_EQ(at(150), "Back");
+    Find("Front")->Add<RightHalfOnly>();
+    EXPECT_EQ(at(-50), "Back");
+    EXPECT_EQ(at(50), "Front");
+    Find<Group>("Window")->takesHits = false;
+    EXPECT_EQ(at(50), "Back");
+    EXPECT_THROW(Tap("Front"), std::runtime_error);
+}
+
+TEST_P(Pointer, AClickGoesUpToTheFirstButtonThatIsEnabled) {
+    Show(R"(<object name="Outer"><Image/><Button/><object name="Inner" size="100"><Button/>
+              <object><Image/></object></object></object>)");
+    int outer = 0;
+    int inner = 0;
+    CountClicks("Outer", outer);
+    CountClicks("Inner", inner);
+    Tap(middle);
+    Find<Button>("Inner")->interactable = false;
+    Tap(middle);
+    EXPECT_EQ(std::pair(outer, inner), std::pair(0, 1));
+    Find<Button>("Inner")->SetEnabled(false);
+    Tap(middle);
+    EXPECT_EQ(std::pair(outer, inner), std::pair(1, 1));
+}
+
+TEST_P(Pointer, PanningIsNoTapAndTheViewStaysCovered) {
+    Show(R"(<object name="View"><ScrollView content="Picture"/>
+              <object name="Picture" size="2000 720"><Image/><Button/></object></object>)");
+    int clicks = 0;
+    CountClicks("Picture", clicks);
+    const Rectangle& picture = Find("Picture")->Rect();
+    Drag(middle, middle + Vec2{4, 0});
+    EXPECT_EQ(clicks, 1);
+
+    Drag(middle, middle + Vec2{100, 50});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_NEAR(picture.Position().x, 100, 0.5);
+    EXPECT_NEAR(picture.Position().y, 0, 0.5);
+
+    Press(middle);
+    for (const float x : {30.f, 60.f, 90.f}) MoveTo(middle + Vec2{x, 0});
+    Release(middle + Vec2{90, 0});
+    Wait(2);
+    EXPECT_GT(picture.Position().x, 250);
+    Drag(middle, middle + Vec2{600, 0});
+    EXPECT_NEAR(Find<ScrollView>("View")->NormalizedPosition().x, 0, 0.001);
+}
+
+} // namespace
