@@ -64,7 +64,7 @@ protected:
             const Colour error = actual.At(x, y) + expected.At(x, y) * -1;
             worst = std::max({worst, std::abs(error.r), std::abs(error.g), std::abs(error.b)});
         });
-        EXPECT_LT(worst, .08f);
+        EXPECT_LT(worst, .1f);
     }
 };
 

@@ -10,6 +10,9 @@ namespace {
 /// Scenery with at least this alpha hides what is behind it.
 constexpr float Solid = .95f;
 
+/// A veil is at least this broad on all sides; anything narrower is a gap between solid things.
+constexpr int VeilReach = 3;
+
 /// Behind a body more opaque than this, too little of the shadow shows to work it out.
 constexpr float ShadowReadable = .8f;
 
@@ -65,9 +68,10 @@ void Cutout::Cover(const Bitmap& scenery, const Canvas& canvas) {
         if (paint.a == 0) return;
         // The smoothed rim of something solid is solid too, apart from the veil that lies next to it.
         float thinnest = 1, thickest = 0;
-        ForEachPixel({x - 1, y - 1, 3, 3}, [&](int nearX, int nearY) {
+        ForEachPixel(Rect{x, y, 1, 1}.Grown(VeilReach), [&](int nearX, int nearY) {
             thinnest = std::min(thinnest, read(nearX, nearY).a);
-            thickest = std::max(thickest, read(nearX, nearY).a);
+            if (std::abs(nearX - x) <= 1 && std::abs(nearY - y) <= 1)
+                thickest = std::max(thickest, read(nearX, nearY).a);
         });
         const float veilAlpha = paint.a >= Solid ? 0 : thickest >= Solid ? thinnest : paint.a;
         const Colour veil = paint.Opaque() * veilAlpha;

@@ -4,6 +4,7 @@
 #include "tools/art/steps/Layouts.h"
 #include "tools/art/steps/Locations.h"
 #include "tools/art/steps/Pictures.h"
+#include "tools/art/steps/Sounds.h"
 
 namespace art {
 
@@ -11,6 +12,7 @@ bool BuildResources(const Options& options) {
     Build build(options);
     // The slowest go first, so that no core is left alone with one at the end.
     AddLocations(build);
+    AddSounds(build);
     AddObjects(build);
     AddPictures(build);
     AddData(build);
