@@ -47,6 +47,7 @@ void Engine::Step(float seconds) {
     pointers.Route(input);
     world.StartNewComponents();
     world.RunLogic();
+    tweens.Advance(DeltaTime());
     world.Animate();
     world.LayOut();
     Draw();

@@ -3,6 +3,7 @@
 #include "engine/Services.h"
 #include "engine/assets/ResourceFolder.h"
 #include "engine/assets/TextStore.h"
+#include "engine/motion/TweenRunner.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/World.h"
 #include "engine/ui/PointerRouter.h"
@@ -49,6 +50,7 @@ public:
     Random random;
     Input input;
     World world;
+    TweenRunner tweens;
     SceneLoader scenes;
     PointerRouter pointers;
     Event<> screenResized;

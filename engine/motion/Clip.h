@@ -16,6 +16,21 @@ struct Keyframe {
     T value{};
 };
 
+/// The value at a share of the time; `usual` when there are no keyframes.
+template <class T>
+T Sample(const std::vector<Keyframe<T>>& keys, float time, Ease ease, T usual) {
+    if (keys.empty()) return usual;
+    const auto timeOf = [&keys](std::size_t i) {
+        return keys[i].time.value_or(static_cast<float>(i) / static_cast<float>(keys.size() - 1));
+    };
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        if (time >= timeOf(i)) continue;
+        const float share = Clamp01((time - timeOf(i - 1)) / (timeOf(i) - timeOf(i - 1)));
+        return keys[i - 1].value + (keys[i].value - keys[i - 1].value) * Eased(ease, share);
+    }
+    return keys.back().value;
+}
+
 void Read(const FieldValue& value, Keyframe<float>& field);
 void Read(const FieldValue& value, Keyframe<Vec2>& field);
 

@@ -2,6 +2,7 @@
 
 #include "engine/motion/Clip.h"
 #include "engine/platform/DrawList.h"
+#include "engine/scene/Random.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -55,11 +56,14 @@ private:
         float phase;
     };
 
+    void OnCreate() override;
     void OnEnable() override { fresh = true; }
     void OnAnimate() override;
     void OnDisable() override { particles.clear(); }
     void Advance(float seconds);
 
+    /// Its own, so that decoration does not change what the game draws from the common generator in every frame.
+    Random dice{0};
     std::vector<Particle> particles;
     /// The fraction of a particle that the rate still owes.
     float owed = 0;
