@@ -17,10 +17,8 @@ function(add_test_program name)
 endfunction()
 
 find_sources(engine_test_sources tests/engine)
-if(engine_test_sources)
-    add_test_program(engine-tests ${engine_test_sources})
-    target_link_libraries(engine-tests PRIVATE engine PkgConfig::ENGINE_LIBRARIES PkgConfig::TEST_SOUNDS)
-endif()
+add_test_program(engine-tests ${engine_test_sources})
+target_link_libraries(engine-tests PRIVATE engine PkgConfig::ENGINE_LIBRARIES PkgConfig::TEST_SOUNDS)
 
 find_sources(game_test_sources tests)
 list(FILTER game_test_sources EXCLUDE REGEX "^tests/(engine|tools)/")
@@ -28,3 +26,16 @@ if(game_test_sources)
     add_test_program(game-tests ${game_test_sources})
     target_link_libraries(game-tests PRIVATE game $<TARGET_NAME_IF_EXISTS:driver>)
 endif()
+
+# Scripts that work a program in a real window.
+function(add_window_test name script program)
+    add_test(NAME ${name} COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 1280x720x24"
+        "${PROJECT_SOURCE_DIR}/tests/window/${script}" $<TARGET_FILE:${program}>)
+    set_tests_properties(${name} PROPERTIES RESOURCE_LOCK display TIMEOUT 300)
+endfunction()
+
+add_executable(widget-gallery tests/window/main.cpp)
+target_link_libraries(widget-gallery PRIVATE engine)
+target_compile_definitions(widget-gallery PRIVATE
+    FENNOW_SOURCE_DIR="${PROJECT_SOURCE_DIR}" FENNOW_BUILD_DIR="${PROJECT_BINARY_DIR}")
+add_window_test(Window.EveryWidgetAnswers widgets.sh widget-gallery)

@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "engine/assets/Numbers.h"
 #include "engine/assets/Strings.h"
+#include "tools/driver/Monkey.h"
 
 #include <fmt/format.h>
 
@@ -94,6 +95,7 @@ const std::map<std::string, void (*)(Call&)> commandTable{
     {"pref", PrintPreference},
     {"dump", [](Call& call) { call.Print(Dump(call.driver)); }},
     {"set", SetPreference},
+    {"monkey", [](Call& call) { Monkey(call.driver, ParseInt(call.Word(0))); }},
 };
 
 } // namespace
