@@ -5,20 +5,27 @@
 
 namespace fennow {
 
+class TransformKeys;
+
 /// The inventory bar. It takes in the keys that the player finds, hands the nearest one to a press that misses them
 /// all, and ends the level once every scene slot holds a key that it waits for.
 class RepositoryCatcher final : public Component, public PointerListener {
 public:
     static inline Ref<RepositoryCatcher> Instance;
     static constexpr int nextFreeSlot = -1;
+    static constexpr const char* tutorialName = "RepositoryTutorial";
 
     static void Describe(Schema<RepositoryCatcher>& schema);
+    /// Shares the bottom panel out anew between the bar and the task panel.
+    static void FitPanel();
 
     /// Makes the bar's object active and puts the key into the next free bar slot.
     void Collect(const std::string& repoID);
     /// The two pictures, for the bar and for a scene slot, are resource paths.
     void AddItemToRepository(const std::string& repoID, int index = nextFreeSlot, const std::string& image1 = "",
                              const std::string& image2 = "");
+    /// Explains dragging beside the target, once ever, provided that an active slot waits for the key.
+    void OfferTutorial(const std::string& repoID, const Ref<Object>& target, float hideSeconds) const;
     void CheckKeysAtPosition();
     void SetScoreAndEndGame();
 
@@ -43,13 +50,14 @@ private:
     void OnCreate() override;
     void OnFrame() override;
 
-    void PickUpNearestKey();
+    void DressKey(TransformKeys& key, const std::string& image1, const std::string& image2) const;
+    void PickUpNearestKey(Vec2 pointer);
     void DropKey();
     void RunClock();
     void BlockHash();
     Routine StandardEnd();
 
-    Ref<Object> movingObj;
+    Ref<TransformKeys> movingObj;
     int repoIndex = 0;
     float sec = 0;
     int min = 0;

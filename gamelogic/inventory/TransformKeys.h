@@ -31,7 +31,6 @@ public:
     bool Takes(PointerAction action) const override;
     void OnPointer(const PointerEvent& event) override;
 
-    int index = 0;
     std::string repoID;
     /// The pictures in the bar and in a scene slot.
     SpritePtr startImage;
@@ -54,24 +53,31 @@ private:
 
     Routine CheckDrag();
     Ref<Object> CheckDistance() const;
-    Ref<Object> ChooseDropSlot() const;
+    bool IsLocked() const { return !isTargetable && currentState == ItemState::inSlot; }
     bool IsAcceptedBy(const Ref<Object>& slot) const;
+    /// Goes into the slot if that accepts the key, and else back to the bar.
+    void Offer(const Ref<Object>& slot);
     void ShowSelected(bool selected);
     void SetTouchable(bool touchable);
-    void Lift();
+
+    void PlaceInto(const Ref<Object>& slot);
+    void Refuse();
     void LeaveSlot();
     void Unplug();
-    void PlaceInto(const Ref<Object>& slot);
+    void Lift();
     void StartMove(const Ref<Object>& destination);
     Routine MoveToStart(Ref<Object> destination);
+    void ShowBarSlot(bool shown) const;
+    void Settle(ItemState state, Vec2 anchorMin, Vec2 anchorMax);
     void SettleInBar();
     void SettleInSlot();
     void RecoverFromFailedMove();
 
-    /// Where the key is drawn while it travels, above both the bar and the picture.
+    /// The bar's parent, where the key is drawn while it travels: above both the bar and the picture.
     Ref<Object> layer;
     Ref<Group> cvsGrp;
     bool isAnimated = false;
+    RoutineHandle pendingTap;
     RoutineHandle SafeMoveToStartAssync;
 };
 

@@ -36,7 +36,7 @@ public:
     bool IsTapRuleFor(const std::string& actorId, const std::string& sceneId) const;
 
     void DoAction(const GPAct& act, const std::string& scene);
-    Routine ActionOnScene(GPAct act, float delay);
+    static Routine ActionOnScene(GPAct act, float delay);
 
     /// Lasts until the game is closed.
     void SetFlag(const std::string& tag);
