@@ -17,6 +17,13 @@ inline constexpr const char* galleryGamesURL = "https://files.tollimar.example/p
 inline constexpr const char* currentGamePrefix = "QV";
 inline constexpr const char* currentGameBundleID = "com.tollimar.fennowdrays.vostrelmankavider";
 
+/// The maker's pages, which the menu links to.
+inline constexpr const char* socialPageURL = "https://social.example/tollimar";
+inline constexpr const char* privacyPolicyURL = "https://www.tollimar.example/privacy";
+inline constexpr const char* googlePlayMakerURL = "https://play.google.com/store/apps/developer?id=Tollimar";
+inline constexpr const char* amazonMakerURL = "amzn://apps/android?s=Tollimar";
+inline constexpr const char* samsungMakerURL = "samsungapps://SellerDetail/tollimar";
+
 /// The push service's application id.
 inline constexpr const char* oneSignalID = "5e17c0a3-6d4f-4b21-9f80-27ab3c6e1d95";
 
