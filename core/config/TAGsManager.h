@@ -34,8 +34,7 @@ private:
     void ApplyRemoteSettings(ConfigOrigin origin);
     void SaveRemoteSettings() const;
     void SetCrossPromoGames(std::string_view key);
-    void DownloadImage(CrossPromoGame& game, const std::string& MediaUrl, const std::string& savePath,
-                       bool isGalleryImage);
+    void DownloadImage(CrossPromoGame& game, const std::string& MediaUrl, bool isGalleryImage);
 
     std::map<std::string, std::string, std::less<>> defaultValues;
 };

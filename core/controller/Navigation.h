@@ -39,11 +39,10 @@ public:
 private:
     void SwitchMusic(int levelNum) const;
     void OpenLastDialog();
-    void StartLoading(int levelNum);
     Routine SafeApplicationLoadLevel(int levelNum);
     bool IsFinalStoryDue(int levelNum);
-
-    RoutineHandle loading;
+    /// Takes back what a move that came to nothing has changed.
+    void StayInScene() const;
 };
 
 } // namespace fennow

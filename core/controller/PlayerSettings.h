@@ -2,24 +2,22 @@
 
 #include "core/GameSettings.h"
 
-#include <optional>
-
 namespace fennow {
 
 /// The part of AppController that keeps the player's choices in the preferences.
 class PlayerSettings {
 public:
     /// From 0 to 1.
-    float MusicVolume();
+    float MusicVolume() const;
     void SetMusicVolume(float volume);
-    float SoundVolume();
+    float SoundVolume() const;
     void SetSoundVolume(float volume);
     /// Silences the game, or ends the silence, without touching the stored volumes.
     void MuteVolume(bool mute);
 
-    GameSettings::UISize UISize();
+    GameSettings::UISize UISize() const;
     void SetUISize(GameSettings::UISize size);
-    float GetUIScale();
+    float GetUIScale() const;
 
     std::string ScopeColor() const;
     void SetScopeColor(const std::string& color);
@@ -27,9 +25,8 @@ public:
     void SetShallShowLeaderboard(bool show);
 
 private:
-    std::optional<float> musicVolume;
-    std::optional<float> soundVolume;
-    GameSettings::UISize currentSize = GameSettings::UISize::Null;
+    bool musicMuted = false;
+    bool soundMuted = false;
 };
 
 } // namespace fennow

@@ -29,11 +29,11 @@ public:
     bool IsLocationOpened(const std::string& location);
 
     /// Scene indices. The first ignores scenes that are no level; the last only ever rises.
-    int LastPlayedLevel();
+    int LastPlayedLevel() const;
     void SetLastPlayedLevel(int sceneIndex);
-    int LastPlayedGameLevel();
+    int LastPlayedGameLevel() const;
     void SetLastPlayedGameLevel(int sceneIndex);
-    int MaxPlayedLevel();
+    int MaxPlayedLevel() const;
     void SetMaxPlayedLevel(int sceneIndex);
 
     /// To be called once the preferences have been wiped.
@@ -55,9 +55,6 @@ private:
     void EnterStep(int index);
 
     std::string currentStep;
-    std::optional<int> lastPlayedLevel;
-    std::optional<int> lastPlayedGameLevel;
-    std::optional<int> maxPlayedLevel;
 };
 
 } // namespace fennow

@@ -13,4 +13,8 @@ float GetFloatConfig(std::string_view key);
 /// True only for "true" and "yes".
 bool GetBoolConfig(std::string_view key);
 
+using NumberPairs = std::vector<std::pair<int, int>>;
+/// A list such as "1:5,2:10". Throws when the value is neither that nor empty.
+NumberPairs GetPairsConfig(std::string_view key);
+
 } // namespace fennow::HelpFunctions

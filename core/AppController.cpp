@@ -1,0 +1,98 @@
+#include "core/AppController.h"
+
+#include "core/VraUtils.h"
+#include "core/config/TAGsManager.h"
+#include "core/helpers/Scenes.h"
+#include "core/ui/AudioManager.h"
+#include "core/ui/GUIParameters.h"
+#include "engine/Services.h"
+#include "engine/assets/Strings.h"
+#include "engine/platform/CrashReports.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/Push.h"
+#include "engine/scene/Schema.h"
+#include "services/ADsManager.h"
+
+namespace fennow {
+
+using VraUtils::VraDebugOut;
+
+void AppController::Describe(Schema<AppController>& schema) {
+    schema.Field("subPlatform", &AppController::subPlatform);
+    schema.Field("firstOpenMenu", &AppController::firstOpenMenu);
+    schema.Field("rateDialogPrefab", &AppController::rateDialogPrefab);
+    schema.Field("dialogPrefab", &AppController::dialogPrefab);
+    schema.Field("popupBubblePrefab", &AppController::popupBubblePrefab);
+    schema.Field("hintBonusDialogPrefab", &AppController::hintBonusDialogPrefab);
+    schema.Field("instantHintBonusDialogPrefab", &AppController::instantHintBonusDialogPrefab);
+}
+
+Ref<TAGsManager> AppController::TAGsManager() const {
+    return Get<class TAGsManager>();
+}
+
+Ref<AudioManager> AppController::AudioManager() const {
+    return Get<class AudioManager>();
+}
+
+Ref<GUIParameters> AppController::GUIParameters() const {
+    return Get<class GUIParameters>();
+}
+
+void AppController::OnCreate() {
+    if (Instance)
+        Owner()->Destroy();
+    else
+        Instance = this;
+    SetFrameRate(GameSettings::targetFrameRate);
+    isDebugBuild = IsDevelopmentBuild();
+    VraDebugOut("AppCtrl: creation begins");
+
+    adsManager = Get<class ADsManager>();
+    reviewManager = Outside().storeReview.get();
+    try {
+        FillLevelsData();
+    } catch (const std::exception& failure) {
+        LogError(std::string("The game cannot start: ") + failure.what());
+        RequestQuit(1);
+        return;
+    }
+    hasRoute = LoadRoute();
+    SetSessionCount(SessionCount() + 1);
+    SetPlayedLevelsRateCount(0);
+    Scenes().loaded.Subscribe(this, &AppController::OnSceneWasLoaded);
+    VraDebugOut("AppCtrl: creation ends");
+}
+
+void AppController::OnStart() {
+    if (Instance != this) return;
+    VraDebugOut("AppCtrl: start");
+    Owner()->SurviveSceneLoads();
+    Start(FetchGalleryGames());
+    Start(CheckWhatAppsInstalled());
+    Outside().push->Initialize(GameSettings::oneSignalID);
+}
+
+void AppController::OnFocus(bool focused) {
+    VraDebugOut("AppCtrl: focus " + BoolText(focused));
+}
+
+void AppController::UpdateMetaData() const {
+    if (!adsManager) return;
+    Outside().crashReports->SetMetadata(
+        "GameStats", {
+                         {"currentSceneName", HelpFunctions::GetSceneName()},
+                         {"levelToLoad", loadSceneInProgress ? HelpFunctions::GetSceneName(levelToLoad) : ""},
+                         {"loadSceneInProgress", BoolText(loadSceneInProgress)},
+                         {"adsInProcess", BoolText(adsManager->adsInProcess)},
+                         {"rewardLoaded", BoolText(adsManager->IsRewardReady())},
+                         {"BannerLoaded", BoolText(adsManager->IsAdmobBannerLoaded())},
+                         {"intLoaded", BoolText(adsManager->IsLowInterReady)},
+                         {"intHighLoaded", BoolText(adsManager->IsHightInterReady)},
+                         {"intHighestLoaded", BoolText(adsManager->IsHighestInterReady)},
+                         {"isRequestInterstitialInProcess", BoolText(adsManager->isRequestInterstitialInProcess)},
+                         {"isRequestRewardedVideoInProcess", BoolText(adsManager->isRequestRewardedVideoInProcess)},
+                     });
+}
+
+} // namespace fennow

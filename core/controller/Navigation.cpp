@@ -1,0 +1,84 @@
+#include "core/controller/Navigation.h"
+
+#include "core/AppController.h"
+#include "core/VraUtils.h"
+#include "core/helpers/Assets.h"
+#include "core/helpers/Config.h"
+#include "core/helpers/Scenes.h"
+#include "core/helpers/Shortcuts.h"
+#include "core/ui/KeyInputManager.h"
+#include "engine/Services.h"
+#include "gamelogic/rules/GamePlayManager.h"
+#include "services/ADsManager.h"
+
+namespace fennow {
+namespace {
+
+using namespace HelpFunctions;
+
+constexpr const char* lastDialogName = "LastDialog";
+constexpr const char* lastDialogKey = "isLastDialogShown";
+
+bool IsLastDialogWanted() {
+    return GetBoolConfig(TAGsManager::showPromo) && GetBoolConfig(TAGsManager::showFinalCrossPromo) &&
+           !Prefs().HasKey(lastDialogKey) && !Find(lastDialogName);
+}
+
+/// Nothing when the level leaves the choice to the game map.
+std::optional<bool> GetSkipMapForLevel(const std::string& levelName) {
+    const std::string setting = LoadLevelXml(levelName).First("scene").AttributeOr("skip_map");
+    if (setting == "no" || setting == "false") return false;
+    if (setting == "yes" || setting == "true") return true;
+    return std::nullopt;
+}
+
+} // namespace
+
+void Navigation::MoveToLevel(int levelNum, bool tryToShowAds, const std::string& levelName, bool skipPromo) {
+    if (hasRoute && !levelName.empty()) levelNum = GetLocationIndex(levelName) + firstLocationSceneIndex;
+    if (loadSceneInProgress) return;
+
+    const Ref<ADsManager> ads = AppController::Instance->adsManager;
+    if (ads) ads->CleanUpBanner(false);
+    if (GamePlayManager::Instance) GamePlayManager::Instance->StopRoutines();
+    SwitchMusic(levelNum);
+    levelToLoad = levelNum;
+
+    const bool afterFinalStory = IsLoadingScreen() && !showLoadscreen;
+    if (afterFinalStory && !skipPromo && IsLastDialogWanted()) return OpenLastDialog();
+
+    loadSceneInProgress = true;
+    needShowAdsOnLoadingScreen = tryToShowAds && GameSettings::showAdsOnLoadingScreen;
+    if (tryToShowAds && !needShowAdsOnLoadingScreen && ads) {
+        ads->VraShowInterstitial(true);
+        return;
+    }
+    if (afterFinalStory) Prefs().SetInt(lastDialogKey, 1);
+    Start(SafeApplicationLoadLevel(levelNum));
+}
+
+void Navigation::OpenLastDialog() {
+    Prefs().SetInt(lastDialogKey, 1);
+    KeyInputManager::Instance->ActivateDialog(MakeDialog(hintBonusDialogPrefab, lastDialogName));
+    LogEvent("OpenLastDialog", {{"LevelName", GetSceneName()}, {"LevelIndex", GetLocationIndex()}});
+}
+
+void Navigation::HelperCallbackLoadLevel() {
+    VraUtils::VraDebugOut("AppCtrl: helperCallbackLoadLevel" + std::to_string(levelToLoad));
+    Start(SafeApplicationLoadLevel(levelToLoad));
+}
+
+bool Navigation::IsSkipMap() const {
+    if (hasRoute && currentStepIndex == 0 && IsPreMenu() && GetBoolConfig(TAGsManager::skipMapOnLaunch)) return true;
+    return !forceLoadMap && GetSkipMapForLevel(GetSceneName()).value_or(isSkipMap);
+}
+
+bool Navigation::CheckOnRoute() {
+    const Route* point = GetRouteByStep(CurrentStep());
+    if (!point || (GameSettings::haveModes && gameType != GameType::FindObject)) return false;
+    return point->location == (GameSettings::showPrescriptBeforeScene
+                                   ? GetLevelNameByIndex(levelToLoad - firstLocationSceneIndex)
+                                   : GetSceneName());
+}
+
+} // namespace fennow

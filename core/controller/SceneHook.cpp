@@ -1,0 +1,100 @@
+// What the application controller does whenever a scene has arrived.
+
+#include "core/AppController.h"
+#include "core/VraUtils.h"
+#include "core/helpers/Assets.h"
+#include "core/helpers/ModeSwitches.h"
+#include "core/helpers/Results.h"
+#include "core/helpers/Scenes.h"
+#include "core/helpers/Shortcuts.h"
+#include "core/ui/KeyInputManager.h"
+#include "engine/Services.h"
+#include "gamelogic/rules/GamePlayManager.h"
+// WAIT CoverFlowScroll
+#include "services/ADsManager.h"
+
+namespace fennow {
+namespace {
+
+using namespace HelpFunctions;
+
+void LogLevelStart(AppController& app, const std::string& sceneName, int sceneIndex) {
+    const bool onRoute = app.hasRoute && app.CurrentStep() != routeEnded;
+    LogEvent(onRoute ? "EventLevelStart" : "EventLevelStartAfterRouteEnded",
+             {{"LevelName", onRoute ? sceneName + " #" + app.CurrentStep() : sceneName},
+              {"LevelIndex", sceneIndex},
+              {"PassCount", GetPassCountForLevel(sceneName)}});
+}
+
+void EnterMenu(AppController& app) {
+    app.forceLoadMap = false;
+#if 0 // CoverFlowScroll
+    const Ref<CoverFlowScroll> carousel = Find<CoverFlowScroll>("MapScrollPanel/SelectLevelScrollView");
+    if (!carousel) return;
+    const int lastLocation = app.LastPlayedGameLevel() - firstLocationSceneIndex;
+    carousel->GoToButton(lastLocation + 1 == GetLocationCountInGame() ? 0 : lastLocation);
+#endif
+}
+
+void EnterLevel(AppController& app, int sceneIndex) {
+    app.firstOpenMenu = false;
+    app.showLoadscreen = false;
+    app.SetLastPlayedLevel(sceneIndex);
+    app.SetLastPlayedGameLevel(sceneIndex);
+    app.SetMaxPlayedLevel(sceneIndex);
+    if (app.ShowEndscreen(GetSceneName())) app.SetScenesPlayedFromLastAD(app.ScenesPlayedFromLastAD() + 1);
+    if (GameSettings::showPrescriptBeforeScene) SetPrescriptEnd();
+}
+
+void StartRules(AppController& app, const Scene& scene) {
+    const Ref<GamePlayManager> rules = GamePlayManager::Instance;
+    if (!rules) return;
+    if (const auto folder = LoadLevelXml(scene.name).First("scene").Attribute("name"))
+        rules->LoadRulesForScene(scene.name, *folder);
+    if (IsPreMenu()) return;
+
+    app.gamepadButtonsBlocked = false;
+    for (const Rule::EventType event : {Rule::ET_didSceneLoad, Rule::ET_beforeSceneShow})
+        if (rules->RiseEvent(event, scene)) CancelStandardLogic(true);
+}
+
+/// Each of the zoom tutorial's two stages is shown once, in a scene of its own.
+void AdvanceZoomTutorial(int sceneIndex) {
+    constexpr const char* stageKey = "ZoomInfoWasShown";
+    const Ref<Object> panel = Find("ZoomInfoPanel");
+    if (!panel) return;
+    if (sceneIndex == GameSettings::firstTutorialLevel) {
+        if (Prefs().HasKey(stageKey))
+            panel->Hide();
+        else
+            Prefs().SetInt(stageKey, 1);
+    } else if (sceneIndex == GameSettings::secondTutorialLevel) {
+        if (Prefs().GetInt(stageKey) == 2)
+            panel->Hide();
+        else if (Prefs().GetInt(stageKey) == 1)
+            Prefs().SetInt(stageKey, 2);
+    }
+}
+
+} // namespace
+
+void AppController::OnSceneWasLoaded(const Scene& scene) {
+    const int sceneIndex = GetSceneIndex();
+    VraUtils::VraDebugWarning("AppCtrl: SceneLoaded: " + std::to_string(sceneIndex));
+    LogLevelStart(*this, scene.name, sceneIndex);
+
+    trickCounter = 0;
+    if (KeyInputManager::Instance) KeyInputManager::Instance->ClearActiveDialogs();
+    if (!IsPreMenu()) openAllLevels = ShouldOpenAllLevels();
+    if (IsMenu()) EnterMenu(*this);
+    if (IsPlayLevel()) EnterLevel(*this, sceneIndex);
+
+    VraUtils::VraDebugOut("AppCtrl: no ADs need to load");
+    if (adsManager) adsManager->CleanUpBanner(false);
+    CleanScore();
+    StartRules(*this, scene);
+    AdvanceZoomTutorial(sceneIndex);
+    Prefs().Save();
+}
+
+} // namespace fennow

@@ -1,0 +1,174 @@
+#include "core/helpers/Results.h"
+
+#include "core/AppController.h"
+#include "core/VraUtils.h"
+#include "core/helpers/Config.h"
+#include "engine/Services.h"
+#include "engine/assets/Strings.h"
+#include "gamelogic/modes/GameLogicController.h"
+
+namespace fennow::HelpFunctions {
+namespace {
+
+constexpr int noOlderNumber = -8;
+constexpr int itemsNotCounted = 999;
+constexpr float bestPassStars = 3;
+
+std::string ModeKey(const std::string& levelName, GameType gameType) {
+    return levelName + "_mode" + EnumName(gameType);
+}
+
+std::string TimeoutSuffix(int timeout) {
+    return timeout > 0 ? std::to_string(timeout) : "";
+}
+
+/// The key of a result. The first release had a location's number where its name is now; such a value is copied over.
+template <class Value>
+std::string CarriedOverKey(const std::string& prefix, const std::string& levelName, const std::string& suffix = "") {
+    std::string key = prefix + levelName + suffix;
+    if (Prefs().HasKey(key)) return key;
+    const std::string older = prefix + std::to_string(GetLevelIndexByNameAfterUpdate(levelName)) + suffix;
+    if (!Prefs().HasKey(older)) return key;
+    if constexpr (std::is_same_v<Value, int>)
+        Prefs().SetInt(key, Prefs().GetInt(older));
+    else if constexpr (std::is_same_v<Value, float>)
+        Prefs().SetFloat(key, Prefs().GetFloat(older));
+    else
+        Prefs().SetString(key, Prefs().GetString(older));
+    return key;
+}
+
+void CountOneMore(const std::string& key) {
+    Prefs().SetInt(key, std::max(Prefs().GetInt(key), 0) + 1);
+}
+
+void CountFullStars() {
+    AppController::Instance->SetAchivMaxStarsLevels(AppController::Instance->AchivMaxStarsLevels() + 1);
+}
+
+} // namespace
+
+int GetPassCountForLevel(const std::string& levelName) {
+    return Prefs().GetInt("FindGame" + levelName);
+}
+
+int GetPassCountForLevel(const std::string& levelName, GameType gameType) {
+    return Prefs().GetInt(ModeKey(levelName, gameType), -1);
+}
+
+void SetPassCountForLevel(const std::string& levelName) {
+    CountOneMore("FindGame" + levelName);
+    if (!GameSettings::haveModes) return;
+    const Ref<GameLogicController> level = GameLogicController::Instance;
+    CountOneMore(ModeKey(levelName, level ? level->currentGameType : AppController::Instance->gameType));
+}
+
+void UnlockModeForLevel(const std::string& levelName, GameType gameType) {
+    Prefs().SetInt(ModeKey(levelName, gameType), 0);
+}
+
+float GetStarsForLevel(const std::string& levelName) {
+    return Prefs().GetFloat(CarriedOverKey<float>("Stars_L", levelName), -1);
+}
+
+void SetStarsForLevel(const std::string& levelName, float stars) {
+    const float old = GetStarsForLevel(levelName);
+    if (!GameSettings::useNewStarsLogic) {
+        if (stars == bestPassStars && old != bestPassStars) CountFullStars();
+        if (stars > old) Prefs().SetFloat("Stars_L" + levelName, stars);
+    } else if (old < GameSettings::starsMax) {
+        const float gain = std::ceil(stars * 10) / 10;
+        if (old + gain >= GameSettings::starsMax) CountFullStars();
+        Prefs().SetFloat("Stars_L" + levelName, std::min(GameSettings::starsMax, gain + std::max(old, 0.f)));
+    }
+}
+
+int GetMinStarsForLevel(const std::string& /*levelName*/) {
+    return 0;
+}
+
+int GetMaxPlayedItemsCountForLevel(const std::string& levelName) {
+    return Prefs().GetInt(CarriedOverKey<int>("MaxPlayedItemsCount_", levelName), itemsNotCounted);
+}
+
+void SetMaxPlayedItemsCountForLevel(const std::string& levelName, int maxPlayedItemsCount) {
+    Prefs().SetInt("MaxPlayedItemsCount_" + levelName, maxPlayedItemsCount);
+}
+
+int GetPlayedItemsCountForLevel(const std::string& levelName) {
+    return Prefs().GetInt(CarriedOverKey<int>("PlayedItemsCount_", levelName));
+}
+
+std::vector<std::string> GetPlayedItemsForLevel(const std::string& levelName) {
+    std::vector<std::string> names =
+        Split(Prefs().GetString(CarriedOverKey<std::string>("PlayedItems_", levelName)), ',');
+    std::erase(names, "");
+    return names;
+}
+
+void SetPlayedItemsForLevel(const std::string& levelName, const std::vector<std::string>& listOfItemsNames) {
+    std::vector<std::string> known = GetPlayedItemsForLevel(levelName);
+    std::string added;
+    int count = GetPlayedItemsCountForLevel(levelName);
+    for (const std::string& name : listOfItemsNames) {
+        CountOneMore(levelName + "_" + name);
+        if (std::ranges::find(known, name) != known.end()) continue;
+        known.push_back(name);
+        added += name + ",";
+        ++count;
+    }
+    VraUtils::VraDebugOut("saved played items: " + added);
+    Prefs().SetString("PlayedItems_" + levelName, Prefs().GetString("PlayedItems_" + levelName) + added);
+    Prefs().SetInt("PlayedItemsCount_" + levelName, count);
+}
+
+bool FindInTime(const std::string& levelName, int timeout) {
+    return Prefs().GetInt(CarriedOverKey<int>("FindInTime", levelName, TimeoutSuffix(timeout))) == 1;
+}
+
+void SetFindInTime(const std::string& levelName, int timeout) {
+    Prefs().SetInt("FindInTime" + levelName + TimeoutSuffix(timeout), 1);
+}
+
+bool IsLocationPaid(const std::string& levelName) {
+    return Prefs().HasKey("PayForLocation" + levelName);
+}
+
+void MarkLocationPaid(const std::string& levelName) {
+    Prefs().SetInt("PayForLocation" + levelName, 1);
+}
+
+bool PayForLocation(const std::string& levelName) {
+    if (IsLocationPaid(levelName)) return true;
+    AppController& app = *AppController::Instance;
+    const int price = app.ParsedEnergyMultiplier();
+    if (app.EnergyCount() < price) return false;
+    app.SetEnergyCount(app.EnergyCount() - price);
+    MarkLocationPaid(levelName);
+    return true;
+}
+
+// The first release counted from 1, and each location inserted since has pushed the later ones along.
+int GetLevelIndexByNameAfterUpdate(const std::string& levelName) {
+    const AppController& app = *AppController::Instance;
+    const int index = app.GetIndexByLevelName(levelName);
+    if (index == app.GetIndexByLevelName("GasStation")) return noOlderNumber;
+    int number = index + 1;
+    for (const char* inserted : {"MansionGate", "MansionYard", "Windowsill"}) {
+        const int insertedIndex = app.GetIndexByLevelName(inserted);
+        if (index < insertedIndex) break;
+        if (index == insertedIndex) return noOlderNumber;
+        --number;
+    }
+    return number;
+}
+
+int GetLocationPoints(int index) {
+    const NumberPairs points = GetPairsConfig(TAGsManager::openLocationPoints);
+    if (index < 0 || index >= std::ssize(points))
+        throw std::runtime_error("the remote value openLocationPoints has no pair " + std::to_string(index));
+    const auto [most, beyondStars] = points[static_cast<std::size_t>(index)];
+    return std::min(most, Prefs().GetInt("starsCount") + beyondStars);
+}
+
+} // namespace fennow::HelpFunctions

@@ -1,0 +1,23 @@
+#include "core/helpers/Shortcuts.h"
+
+#include "core/ui/AudioManager.h"
+#include "engine/Services.h"
+
+namespace fennow {
+
+void PlayClick() {
+    PlayButtonSound();
+}
+
+void LogEvent(std::string_view eventName, const EventParameters& parameters) {
+    if (AnalyticsManager::Instance) AnalyticsManager::Instance->LogEvent(eventName, parameters);
+}
+
+Ref<Object> MakeDialog(const Template& source, std::string_view name) {
+    const Ref<Object> dialog = Instantiate(source, Find("DialogCanvas"), name);
+    dialog->Rect().Stretch();
+    dialog->Rect().SetScale(1);
+    return dialog;
+}
+
+} // namespace fennow
