@@ -1,0 +1,97 @@
+#include "core/ui/GUIParameters.h"
+#include "engine/Services.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/ScrollView.h"
+#include "gamelogic/rules/GamePlayManager.h"
+#include "gamelogic/view/LevelController.h"
+#include "gamelogic/view/PanoramaScrollingManager.h"
+#include "gamelogic/view/ParallaxScrollviewManager.h"
+#include "menus/story/AnimatedItemController.h"
+
+namespace fennow {
+
+namespace {
+
+constexpr float zoomGain = 0.5f;
+
+/// Scrolls the view for a zoom that has come this share of its way.
+using Scroller = std::function<void(float share)>;
+
+Scroller PictureScroller(const Ref<Object>& canvas, const Ref<Object>& item, const Bounds& rect) {
+    const Ref<Object> content = canvas->GetBelow<ScrollView>()->content;
+    const Vec2 start = content->Rect().Position();
+    const Vec2 size = content->Rect().Size();
+    Vec2 target;
+    if (item && rect == Bounds{}) {
+        target = (Vec2{0.5f, 0.5f} - item->Rect().AnchorCenter()) * size;
+    } else {
+        const Vec2 focus = rect.Center() * canvas->GetBelow<LevelController>()->cummulativeZoom;
+        target = {size.x / 2 - focus.x, focus.y - size.y / 2};
+    }
+    return [content, start, target](float share) { content->Rect().SetPosition(Lerp(start, target, share)); };
+}
+
+/// The layer's range of heights grows with the zoom, so it is read anew at every step.
+Scroller LayerScroller(const Ref<PanoramaLayer>& layer, const Ref<Object>& content, Vec2 focus) {
+    return [layer, content, focus](float share) {
+        const float range = std::abs(layer->offset);
+        const Vec2 target{-focus.x, std::clamp(-focus.y, -range, range)};
+        content->Rect().SetPosition(Lerp(content->Rect().Position(), target, share));
+    };
+}
+
+/// An animated item is met where its animation begins.
+Scroller ParallaxScroller(const Ref<ParallaxScrollviewManager>& layer, const Ref<Object>& item) {
+    Vec2 focus = item->Rect().Position();
+    if (const auto animation = item->Get<AnimatedItemController>())
+        focus.x = layer->kZoom * (animation->startPosition.x - layer->sizeBG.x / 2 + animation->positionOffset);
+    return LayerScroller(layer, layer->scrollPanel, focus);
+}
+
+/// None for an item that lies in no layer of the panorama.
+Scroller PanoramaScroller(const Ref<Object>& canvas, const Ref<Object>& item, const Bounds& rect) {
+    if (item && !item->GetAbove<PanoramaScrollingManager>()) {
+        const Ref<ParallaxScrollviewManager> parallax = item->GetAbove<ParallaxScrollviewManager>();
+        return parallax ? ParallaxScroller(parallax, item) : nullptr;
+    }
+    const Ref<PanoramaScrollingManager> panorama = PanoramaScrollingManager::Instance;
+    const Ref<Object> panel = canvas->FindBelow("LevelPanel");
+    const Ref<ScrollView> view = panel->GetBelow<ScrollView>();
+    if (item && rect == Bounds{}) return LayerScroller(panorama, view->content, item->Rect().Position());
+
+    const Vec2 centre = rect.Center() + Vec2{panorama->GetLevelPanelOffset(0.5f), 0};
+    const Vec2 fromCorner = centre * panel->GetBelow<LevelController>()->cummulativeZoom;
+    const Vec2 halfView = view->Viewport()->Rect().Size() / 2;
+    return LayerScroller(panorama, view->content, {fromCorner.x - halfView.x, halfView.y - fromCorner.y});
+}
+
+} // namespace
+
+Routine GamePlayManager::ScaleTo(Ref<Object> item, float duration, Bounds rect) {
+    const Ref<Canvas> canvas = Find<Canvas>("LevelCanvas");
+    if (!canvas) co_return;
+    const auto scrollerFor = PanoramaScrollingManager::Instance ? PanoramaScroller : PictureScroller;
+    const Scroller scroll = scrollerFor(canvas->Owner(), item, rect);
+    if (!scroll) co_return;
+
+    const float from = canvas->ScaleFactor();
+    const float to = std::max(GUIParameters::Instance->minZoom, from) + zoomGain;
+    float elapsed = 0;
+    while (elapsed < duration && canvas) {
+        canvas->SetScaleFactor(Lerp(from, to, elapsed / duration));
+        scroll(elapsed / duration);
+        elapsed += DeltaTime();
+        co_await NextFrame();
+    }
+}
+
+void GamePlayManager::StartZoom(const Ref<Object>& item, float duration, const Bounds& rect) {
+    std::erase_if(zooms, [](const RoutineHandle& zoom) { return !zoom.IsRunning(); });
+    zooms.push_back(Start(ScaleTo(item, duration, rect)));
+}
+
+void GamePlayManager::StopZooms() {
+    for (const RoutineHandle& zoom : std::exchange(zooms, {})) zoom.Stop();
+}
+
+} // namespace fennow
