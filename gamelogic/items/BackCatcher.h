@@ -10,7 +10,8 @@ public:
     void OnBackgroundTap();
 
 private:
-    void ProcessForFindScene(Vec2 tapLocalPosition, float criticalDistance) const;
+    /// Both are in screen pixels.
+    void ProcessForFindScene(Vec2 tap, float criticalDistance) const;
 };
 
 } // namespace fennow

@@ -7,13 +7,14 @@ namespace fennow {
 /// Findable items. An entry whose object is gone stays in the list as an empty one.
 using ItemList = std::vector<Ref<Object>>;
 
+inline int CountOf(const ItemList& list) {
+    return static_cast<int>(list.size());
+}
 bool Holds(const ItemList& list, const Ref<Object>& item);
 /// Takes out the first entry that is the item; false when there is none.
 bool RemoveItem(ItemList& list, const Ref<Object>& item);
 void Append(ItemList& list, const ItemList& more);
 
-/// The name of the picture that the item shows; empty when it shows none.
-std::string PictureName(const Ref<Object>& item);
 /// Hides the item together with its shadow and cover. An absent item is left alone.
 void HideItem(const Ref<Object>& item);
 /// Switches the item's button, and whether its picture takes taps.

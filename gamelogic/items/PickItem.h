@@ -50,6 +50,7 @@ public:
 private:
     void OnDestroy() override;
 
+    void Enter();
     void PickListed();
     void PickPaired();
     Routine PickDiff();

@@ -7,6 +7,7 @@
 namespace fennow {
 
 class GameLogicFind;
+class GameLogicPuzzle;
 
 /// A level's mode switch: enables the component that plays the chosen game type, and the canvases and cameras that it
 /// needs. It comes before the mode components and the canvases in the scene, since they look at the outcome when they
@@ -35,7 +36,7 @@ private:
     /// Set only in a location of the pairs kind, where it plays the plain search.
     Ref<GameLogicFind> gameLogicFindPair;
     Ref<GameLogicFind> gameLogicDifference;
-    Ref<Component> gameLogicPuzzle;
+    Ref<GameLogicPuzzle> gameLogicPuzzle;
     /// The location is a puzzle whatever game type was chosen.
     bool alwaysPuzzle = false;
     Ref<Object> BackgroundCanvas;

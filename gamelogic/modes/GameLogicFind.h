@@ -142,20 +142,22 @@ protected:
     void PrepareVisit();
     /// The remote threshold list of that key, or the built-in one when it is malformed.
     static std::string RemoteThresholds(const std::string& key);
-    /// The number of this pass in the running game type, from 1.
-    static int PassNumber();
 
 private:
     static constexpr float firstCountClick = 0.8f;
 
     void ReadLimits();
     void SetUpCountdown();
+    bool IsNeeded(const Ref<Object>& item) const;
+    void HideSurplusItems();
     void ExcludeUnfitItems();
     void ChooseItems();
     ItemList PrimeItemsFirst(const ItemList& items);
+    void MakeTappable(const Ref<Object>& item);
     void RunMultiplierWindow();
     void ResetMultiplier();
     void RunCountdown();
+    void ShowCountdown() const;
     void RunBlackScreen();
     void RunMissWindow();
     void Punish();

@@ -33,17 +33,19 @@ public:
     void DisplayImage(bool enable, const std::string& path);
 
 private:
+    static bool ShowsSilhouettes();
+
     Ref<Object> CreateEntry(const Ref<Object>& item, const std::string& actionID) const;
-    bool HasRoomFor(const TaskObjectScript& entry) const;
+    void ShowEntries(bool shown);
     void Measure();
-    void RecalculateParams();
+    float WordSize() const;
+    bool HasRoomFor(const TaskObjectScript& entry) const;
+    /// Of the entries from `first` up to but not including `end`, with the spaces between them.
+    float LineLength(int first, int end) const;
+    /// How many entries a line that begins with this one holds; never none.
     int CountFitting(int first) const;
     void PlaceLine(int first, int end, float y);
     void AddDelimiter(Vec2 position);
-    void RemoveAllDelimiters();
-    void HideExtraWords(int startIndex) const;
-    float GetWordsLength(int index1, int index2) const;
-    void ShowEntries(bool shown) const;
 
     Template textPrefab;
     Template imagePrefab;
@@ -52,8 +54,7 @@ private:
     std::vector<Ref<Object>> wordsList;
     std::vector<Ref<Object>> delimitersList;
     Vec2 textPanelSize;
-    int actualStringsCount = 0;
-    int indexOfFirstWordOnSecondString = -1;
+    bool entriesShown = true;
     bool wordsIsHighlighted = false;
 };
 

@@ -45,9 +45,8 @@ public:
     float sizeMultiplier = 0;
 
 private:
-    /// A button's size multiplier, and where the scene had put it.
+    /// Where the scene had put a button, and how large.
     struct Placement {
-        float multiplier = 1;
         Vec2 position;
         float height = 0;
     };
@@ -55,9 +54,10 @@ private:
     void OnStart() override;
 
     float ShareForScreen() const;
+    void ShowPartsOfMode() const;
     void ResizeBottomPanel();
     void ResizeButtons();
-    float ResizeButton(const Ref<Object>& button, Placement& placement, const SpritePtr& gamepadPicture) const;
+    float ResizeButton(const Ref<Object>& button, float multiplier, Placement& placement, const SpritePtr& gamepadPicture) const;
     void ResizeLevelPanels();
     void ResizeExtraHint() const;
     float ResizeInventoryBar(float left) const;
@@ -102,6 +102,8 @@ private:
     Placement hintPlacement;
     Placement scopePlacement;
     Placement counterPlacement;
+    /// The height in which the scene has drawn a bottom panel without a picture.
+    float designedPanelHeight = 0;
     std::vector<Ref<Object>> parallax;
     bool firstTime = true;
 };

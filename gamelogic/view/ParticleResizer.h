@@ -13,7 +13,6 @@ private:
     void OnCreate() override;
     void OnStart() override;
     float ItemSize() const;
-    Routine FollowPicture();
 
     Ref<Object> backArt;
     bool isItemParticle = false;

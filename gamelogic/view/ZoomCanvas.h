@@ -24,18 +24,19 @@ public:
     /// The player can neither zoom nor scroll by keys and edges.
     bool fixScroll = false;
     float minScale = 1;
-    /// The part of the picture that the view stays in, in units of the canvas.
-    Bounds boundary;
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
 
+    Rectangle& Content() const;
     void HandleInput();
     void Pinch();
     void ZoomByWheel();
     void ZoomTo(float scale);
     void WatchEdges();
+    /// The nearest place of the content at which the view shows only the mode's play rectangle.
     float WithinBoundary(float contentX) const;
     Routine CursorMoveDelay();
     Routine ScrollToPosition(Vec2 target, float duration, float delay);
@@ -51,7 +52,6 @@ private:
     RoutineHandle edgeScroll;
     Ref<Canvas> canScal;
     Ref<ScrollView> scrollView;
-    Ref<Object> endScreen;
 };
 
 } // namespace fennow

@@ -1,0 +1,164 @@
+// The set-up of a visit.
+#include "gamelogic/modes/GameLogicFind.h"
+
+#include "core/AppController.h"
+#include "core/VraUtils.h"
+#include "core/config/TAGsManager.h"
+#include "core/helpers/Config.h"
+#include "core/helpers/ModeSwitches.h"
+#include "core/helpers/Results.h"
+#include "core/helpers/Scenes.h"
+#include "engine/Services.h"
+#include "engine/assets/Numbers.h"
+#include "engine/assets/Strings.h"
+#include "engine/scene/Schema.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "gamelogic/items/BackCatcher.h"
+#include "gamelogic/modes/GameLogicDifference.h"
+#include "gamelogic/modes/GameLogicFindPair.h"
+#include "gamelogic/taskpanel/TextPanelWorker.h"
+#include "gamelogic/view/PanoramaScrollingManager.h"
+
+namespace fennow {
+namespace {
+
+int LookUp(int pass, const std::string& table) {
+    int value = 0;
+    for (const std::string& entry : Split(table, ',')) {
+        const std::vector<std::string> halves = Split(entry, ':');
+        if (halves.size() != 2) throw std::runtime_error("\"" + entry + "\" is not of the form a:b");
+        const int entryValue = ParseInt(halves[1]);
+        if (ParseInt(halves[0]) <= pass) value = entryValue;
+    }
+    return value;
+}
+
+/// The number of this pass, from 1; nothing in the modes whose limits do not grow with the passes.
+std::optional<int> PassNumber() {
+    const std::string level = HelpFunctions::GetSceneName();
+    const GameType type = AppController::Instance->gameType;
+    if (!GameSettings::haveModes) return HelpFunctions::GetPassCountForLevel(level) + 1;
+    if (type == GameType::Pair || type == GameType::Puzzle) return std::nullopt;
+    return std::max(HelpFunctions::GetPassCountForLevel(level, type), 0) + 1;
+}
+
+bool PlaysMode(GameType type) {
+    return GameSettings::haveModes && AppController::Instance->gameType == type;
+}
+
+} // namespace
+
+void GameLogicFind::Describe(Schema<GameLogicFind>& schema) {
+    schema.Field("initOnStart", &GameLogicFind::initOnStart);
+    schema.Field("nonselectedItems", &GameLogicFind::nonselectedItems);
+    schema.Field("allActiveItems", &GameLogicFind::allActiveItems);
+    schema.Field("routeItems", &GameLogicFind::routeItems);
+    schema.Field("activatedItems", &GameLogicFind::activatedItems);
+    schema.Field("needItems", &GameLogicFind::needItems);
+    schema.Field("firstElements", &GameLogicFind::firstElements);
+    schema.Field("secondElements", &GameLogicFind::secondElements);
+    schema.Field("thirdElements", &GameLogicFind::thirdElements);
+    schema.Field("fourthElements", &GameLogicFind::fourthElements);
+    schema.Field("exclusiveGroups", &GameLogicFind::exclusiveGroups);
+    schema.Field("rects", &GameLogicFind::rects);
+    schema.Field("currentRect", &GameLogicFind::currentRect);
+    schema.Field("levelSize", &GameLogicFind::levelSize);
+    schema.Field("adjustMaxItemsToFind", &GameLogicFind::adjustMaxItemsToFind);
+    schema.Field("skipable", &GameLogicFind::skipable);
+    schema.Field("score", &GameLogicFind::score);
+    schema.Field("multi", &GameLogicFind::multi);
+    schema.Field("timerBar", &GameLogicFind::timerBar);
+    schema.Field("scope", &GameLogicFind::scope);
+    schema.Field("TextPanel", &GameLogicFind::TextPanel);
+    schema.Field("black", &GameLogicFind::black);
+}
+
+Ref<GameLogicFind> GameLogicFind::Running() {
+    if (Instance) return Instance;
+    if (GameLogicFindPair::Instance) return GameLogicFindPair::Instance;
+    return GameLogicDifference::Instance;
+}
+
+void GameLogicFind::OnCreate() {
+    if (!IsEnabled()) return;
+    Instance = this;
+    PrepareVisit();
+    const auto unlessSet = [this](const char* key) {
+        if (adjustMaxItemsToFind.empty()) adjustMaxItemsToFind = RemoteThresholds(key);
+    };
+    if (PlaysMode(GameType::FindObjectByImage)) unlessSet(TAGsManager::adjustMaxItemsToFind_Silhouettes);
+    if (PlaysMode(GameType::DarkMode)) unlessSet(TAGsManager::adjustMaxItemsToFind_Night);
+    unlessSet(TAGsManager::adjustMaxItemsToFind);
+}
+
+void GameLogicFind::PrepareVisit() {
+    holder = score->Owner()->Parent();
+    if (rects.empty()) currentRect = Bounds::Between({}, levelSize);
+}
+
+void GameLogicFind::OnStart() {
+    if (initOnStart) InitGameLogic();
+    InitCatcher();
+    isPanorama = static_cast<bool>(PanoramaScrollingManager::Instance);
+    dimming = HelpFunctions::GetBoolConfig(TAGsManager::dimmingByVisibility);
+}
+
+int GameLogicFind::GetValueForPass(int pass, const std::string& table) {
+    return LookUp(pass, table);
+}
+
+std::string GameLogicFind::RemoteThresholds(const std::string& key) {
+    std::string table = HelpFunctions::GetStringConfig(key);
+    try {
+        if (!table.empty()) LookUp(0, table);
+        return table;
+    } catch (const std::exception& failure) {
+        VraUtils::VraDebugError("The remote list " + key + " is malformed: " + failure.what());
+        return TAGsManager::BuiltInValue(key);
+    }
+}
+
+void GameLogicFind::InitGameLogic() {
+    VraUtils::VraDebugOut("GameLogicFind : InitGameLogicFind()");
+    if (logicInitialized) return TaskPanel()->ArrangeWords();
+    ReadLimits();
+    SetUpCountdown();
+    logicInitialized = true;
+    if (!cancelStandardLogic) return CreateSelectedItemsList();
+    AddItemsForRoute();
+    RemoveInactiveItems();
+    HelpFunctions::IgnoreClicking(true);
+}
+
+void GameLogicFind::ReadLimits() {
+    const LevelParameters level = AppController::Instance->GetLevelParameters(HelpFunctions::GetSceneName()).value();
+    itemsToFind = level.ItemsToFind;
+    drawInactive = level.DrawInactive;
+    drawInactiveLimit = level.DrawInactiveLimit;
+    const std::optional<int> pass = PassNumber();
+    if (!pass) return;
+    if (!adjustMaxItemsToFind.empty()) itemsToFind = GetValueForPass(*pass, adjustMaxItemsToFind);
+    if (drawInactiveLimit > 0) return;
+    std::string limits;
+    if (PlaysMode(GameType::Difference)) limits = RemoteThresholds(TAGsManager::adjustInactiveLimit_Differences);
+    if (limits.empty()) limits = RemoteThresholds(TAGsManager::adjustInactiveLimit);
+    if (!limits.empty()) drawInactiveLimit = GetValueForPass(*pass, limits);
+}
+
+void GameLogicFind::InitCatcher() {
+    for (const Ref<Object>& item : FindAllByTag("Items")) {
+        const Ref<Object> background = item->Parent();
+        if (!background || background->Get<Button>()) continue;
+        const Ref<Button> button = background->Add<Button>();
+        button->showsState = false;
+        button->onClick.Subscribe(background->Add<BackCatcher>().Get(), &BackCatcher::OnBackgroundTap);
+    }
+}
+
+void GameLogicFind::SavePlayedItemsToPrefs() const {
+    HelpFunctions::SetPlayedItemsForLevel(HelpFunctions::GetSceneName(), playedItemsNames);
+}
+
+} // namespace fennow

@@ -1,0 +1,124 @@
+// The limits of the view, and the moves that the game makes in it.
+#include "gamelogic/view/ZoomCanvas.h"
+
+#include "core/ui/GUIParameters.h"
+#include "engine/Services.h"
+#include "engine/scene/Schema.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "gamelogic/modes/GameLogicDifference.h"
+#include "gamelogic/view/LevelController.h"
+#include "gamelogic/view/PanoramaScrollingManager.h"
+
+namespace fennow {
+
+void ZoomCanvas::Describe(Schema<ZoomCanvas>& schema) {
+    schema.Field("horizontalSpeed", &ZoomCanvas::horizontalSpeed);
+    schema.Field("verticalSpeed", &ZoomCanvas::verticalSpeed);
+    schema.Field("sensitivityX", &ZoomCanvas::sensitivityX);
+    schema.Field("sensitivityY", &ZoomCanvas::sensitivityY);
+}
+
+void ZoomCanvas::OnCreate() {
+    canScal = Get<Canvas>();
+    scrollView = Owner()->GetBelow<ScrollView>();
+}
+
+void ZoomCanvas::OnStart() {
+    CalculateMinScale();
+    GUIParameters::Instance->ScreenSizeChanged.Subscribe(this, &ZoomCanvas::AdjustZooming);
+}
+
+void ZoomCanvas::OnFrame() {
+    HandleInput();
+    if (GameLogicDifference::Instance)
+        Content().SetPosition({WithinBoundary(Content().Position().x), Content().Position().y});
+}
+
+Rectangle& ZoomCanvas::Content() const {
+    return scrollView->content->Rect();
+}
+
+void ZoomCanvas::SetScaleFactor(float scale) {
+    canScal->SetScaleFactor(scale);
+}
+
+void ZoomCanvas::SetScrollEnabled(bool value) {
+    scrollView->horizontal = scrollView->vertical = scrollIsEnabled = value;
+}
+
+void ZoomCanvas::CalculateMinScale() {
+    const GUIParameters& screen = *GUIParameters::Instance;
+    minScale = screen.minZoom;
+    if (PanoramaScrollingManager::Instance) return;
+    const Vec2 picture = Owner()->FindBelow("BackgroundArt")->Rect().RelativeSize();
+    const float fillsTheWidth = screen.Aspect() / (picture.x / picture.y);
+    if (GameLogicDifference::Instance) {
+        minScale = std::max(minScale, fillsTheWidth / 2);
+    } else {
+        const float widthShare = scrollView->Rect().AnchorMax().x - scrollView->Rect().AnchorMin().x;
+        minScale = widthShare * std::min(std::max(minScale, fillsTheWidth), 1.f);
+    }
+    SetScaleFactor(minScale);
+}
+
+float ZoomCanvas::WithinBoundary(float contentX) const {
+    const Ref<GameLogicFind> mode = GameLogicFind::Running();
+    if (!mode || mode->currentRect.IsEmpty()) return contentX;
+    const float unit = Owner()->GetBelow<LevelController>()->cummulativeZoom;
+    const float middle = Content().Size().x / 2;
+    const float halfView = scrollView->Rect().Size().x / 2;
+    const float atLeftEdge = middle - mode->currentRect.x * unit - halfView;
+    const float atRightEdge = middle - mode->currentRect.Max().x * unit + halfView;
+    return std::max(std::min(contentX, atLeftEdge), atRightEdge);
+}
+
+void ZoomCanvas::ScrollCanvasToPosition(float x, float y, float duration, float delay) {
+    Start(ScrollToPosition({x, y}, duration, delay));
+}
+
+Routine ZoomCanvas::ScrollToPosition(Vec2 target, float duration, float delay) {
+    co_await Seconds(delay);
+    const Ref<Image> picture = scrollView->content->Get<Image>();
+    picture->takesHits = false;
+    scrollView->StopGliding();
+    const Vec2 start = Content().Position();
+    Vec2 end = Content().Size() * (Vec2{0.5f, 0.5f} - target);
+    end.x = WithinBoundary(end.x);
+    for (float elapsed = 0; elapsed < duration;) {
+        Content().SetPosition(Lerp(start, end, elapsed / duration));
+        elapsed += DeltaTime();
+        co_await NextFrame();
+    }
+    if (GameLogicDifference::Instance) GameLogicDifference::Instance->levelPanelIsMoving = false;
+    picture->takesHits = true;
+}
+
+void ZoomCanvas::AdjustZooming() {
+    constexpr float seconds = 0.5f;
+    // The panel's layout may have left a zoom at which the picture does not cover the screen.
+    const float zoom = canScal->ScaleFactor();
+    CalculateMinScale();
+    SetScaleFactor(std::max(zoom, minScale));
+    scrollView->SetNormalizedPosition({0.5f, 0.5f});
+    ZoomOut(seconds);
+}
+
+void ZoomCanvas::ZoomOut(float time) {
+    Start(ZoomToOrigine(time));
+}
+
+Routine ZoomCanvas::ZoomToOrigine(float zoomingTime) {
+    co_await NextFrame();
+    const float start = canScal->ScaleFactor();
+    CalculateMinScale();
+    for (float elapsed = 0; elapsed < zoomingTime;) {
+        SetScaleFactor(Lerp(start, minScale, elapsed / zoomingTime));
+        elapsed += DeltaTime();
+        co_await NextFrame();
+    }
+    SetScaleFactor(minScale);
+}
+
+} // namespace fennow
