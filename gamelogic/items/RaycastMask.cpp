@@ -7,7 +7,7 @@
 #include "engine/scene/Schema.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "gamelogic/modes/GameLogicPuzzle.h"
+#include "gamelogic/puzzle/GameLogicPuzzle.h"
 
 namespace fennow {
 namespace {

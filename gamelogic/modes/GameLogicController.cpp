@@ -6,7 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "gamelogic/modes/GameLogicFind.h"
-#include "gamelogic/modes/GameLogicPuzzle.h"
+#include "gamelogic/puzzle/GameLogicPuzzle.h"
 #include "gamelogic/view/LevelController.h"
 #include "gamelogic/view/PuzzleResiser.h"
 #include "gamelogic/view/ZoomCanvas.h"

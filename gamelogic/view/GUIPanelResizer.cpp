@@ -12,7 +12,7 @@
 #include "gamelogic/inventory/RepositoryCatcher.h"
 #include "gamelogic/modes/GameLogicDifference.h"
 #include "gamelogic/modes/GameLogicFindPair.h"
-#include "gamelogic/modes/GameLogicPuzzle.h"
+#include "gamelogic/puzzle/GameLogicPuzzle.h"
 #include "gamelogic/taskpanel/TextPanelWorker.h"
 #include "levelui/panel/GameButtonsPanel.h"
 

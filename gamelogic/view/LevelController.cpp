@@ -3,7 +3,7 @@
 #include "core/VraUtils.h"
 #include "core/ui/GUIParameters.h"
 #include "gamelogic/modes/GameLogicDifference.h"
-#include "gamelogic/modes/GameLogicPuzzle.h"
+#include "gamelogic/puzzle/GameLogicPuzzle.h"
 #include "gamelogic/view/PuzzleResiser.h"
 
 #include <fmt/format.h>

@@ -1,0 +1,71 @@
+#include "tools/driver/bot/Bot.h"
+
+#include "core/AppController.h"
+#include "core/helpers/Scenes.h"
+#include "core/ui/KeyInputManager.h"
+#include "engine/Services.h"
+#include "engine/ui/ScrollView.h"
+#include "levelui/endscreen/EndGame.h"
+
+namespace fennow::bot {
+namespace {
+
+constexpr std::array moves{ClearTheWay, FindListedItem, FindPair};
+
+} // namespace
+
+void Open(Driver& driver, const std::string& location, GameType mode) {
+    AppController& app = *AppController::Instance;
+    if (!app.LocationElement(location)) throw std::runtime_error("there is no location " + location);
+    driver.WaitFor([] { return !Scenes().IsLoading(); });
+    app.gameType = mode;
+    const std::shared_ptr<SceneLoad> load = Scenes().Load(location);
+    driver.WaitFor([&load] { return load->IsDone(); });
+    if (!load->Error().empty()) throw std::runtime_error(load->Error());
+    driver.Step(2);
+}
+
+void Solve(Driver& driver) {
+    constexpr int mostTurns = 1000;
+    constexpr float pause = 0.25f;
+    const Ref<EndGame> end = Find<EndGame>("GameController");
+    if (!end) throw std::runtime_error("no level is being played");
+    for (int turn = 0; end && !end->levelEnded; ++turn) {
+        if (turn == mostTurns) throw std::runtime_error("the bot cannot finish " + HelpFunctions::GetSceneName());
+        for (const auto move : moves)
+            if (move(driver)) break;
+        driver.Wait(pause);
+    }
+}
+
+bool ClearTheWay(Driver& driver) {
+    if (Find("BlackScreen")) return true;
+    if (!KeyInputManager::Instance->isDialogOpened()) return false;
+    driver.PressKey(Key::Escape);
+    return true;
+}
+
+std::optional<Vec2> Reach(Driver& driver, const Ref<Object>& object) {
+    constexpr int mostDrags = 12;
+    constexpr float longestShareOfView = 0.4f;
+    constexpr float shortestDrag = 30;
+    const Ref<ScrollView> view = object->GetAbove<ScrollView>();
+    for (int drag = 0; view && object && drag < mostDrags; ++drag) {
+        if (const auto point = driver.PointOn(*object)) return point;
+        const Bounds window = view->Rect().WorldBounds();
+        const Vec2 longest = window.Size() * longestShareOfView;
+        const Vec2 wanted = window.Center() - object->Rect().WorldBounds().Center();
+        const Vec2 step{std::clamp(wanted.x, -longest.x, longest.x), std::clamp(wanted.y, -longest.y, longest.y)};
+        if (step.Length() < shortestDrag) break;
+        driver.Drag(window.Center() - step / 2, window.Center() + step / 2);
+    }
+    return object ? driver.PointOn(*object) : std::nullopt;
+}
+
+bool TapInPicture(Driver& driver, const Ref<Object>& object) {
+    const std::optional<Vec2> point = object && object->IsActive() ? Reach(driver, object) : std::nullopt;
+    if (point) driver.Tap(*point);
+    return point.has_value();
+}
+
+} // namespace fennow::bot
