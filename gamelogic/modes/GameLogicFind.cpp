@@ -3,6 +3,7 @@
 
 #include "core/AppController.h"
 #include "core/VraUtils.h"
+#include "core/config/RemoteDefaults.h"
 #include "core/config/TAGsManager.h"
 #include "core/helpers/Config.h"
 #include "core/helpers/ModeSwitches.h"
@@ -116,7 +117,7 @@ std::string GameLogicFind::RemoteThresholds(const std::string& key) {
         return table;
     } catch (const std::exception& failure) {
         VraUtils::VraDebugError("The remote list " + key + " is malformed: " + failure.what());
-        return TAGsManager::BuiltInValue(key);
+        return BuiltInRemoteDefaults().at(key);
     }
 }
 

@@ -48,7 +48,7 @@ void LayOutPart(const std::string& part, const Step& step) {
 } // namespace
 
 Ref<GUIPanelResizer> GUIPanelResizer::OfLevel() {
-    return GameButtonsPanel::Instance ? GameButtonsPanel::Instance->Get<GUIPanelResizer>() : nullptr;
+    return Find<GUIPanelResizer>("GuiPanel");
 }
 
 void GUIPanelResizer::OnStart() {

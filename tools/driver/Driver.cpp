@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "engine/assets/Numbers.h"
 #include "engine/assets/Strings.h"
+#include "tools/driver/bot/Bot.h"
 #include "tools/driver/Monkey.h"
 
 #include <fmt/format.h>
@@ -52,6 +53,16 @@ Key KeyNamed(const std::string& name) {
     return key->second;
 }
 
+GameType ModeNamed(const std::string& name) {
+    static const std::map<std::string, GameType> shortNames{
+        {"find", GameType::FindObject}, {"silhouette", GameType::FindObjectByImage},
+        {"difference", GameType::Difference}, {"pair", GameType::Pair},
+        {"night", GameType::DarkMode}, {"puzzle", GameType::Puzzle}};
+    for (const auto& [shortName, mode] : shortNames)
+        if (name == shortName || name == EnumName(mode)) return mode;
+    throw std::runtime_error("there is no mode " + name);
+}
+
 void Drag(Call& call) {
     const Vec2 from = call.TakePoint(true);
     call.driver.Drag(from, call.TakePoint(false));
@@ -95,6 +106,8 @@ const std::map<std::string, void (*)(Call&)> commandTable{
     {"pref", PrintPreference},
     {"dump", [](Call& call) { call.Print(Dump(call.driver)); }},
     {"set", SetPreference},
+    {"open", [](Call& call) { bot::Open(call.driver, call.Word(0), ModeNamed(call.Word(1))); }},
+    {"solve", [](Call& call) { bot::Solve(call.driver); }},
     {"monkey", [](Call& call) { Monkey(call.driver, ParseInt(call.Word(0))); }},
 };
 

@@ -30,6 +30,8 @@ struct GroupLayout {
 
     std::map<std::string, std::string> data; ///< its data-* attributes, named without "data-"
 
+    /// Empty when the group has no such attribute.
+    std::string Value(const std::string& name) const { return data.contains(name) ? data.at(name) : ""; }
     bool Is(const std::string& flag) const { return data.contains(flag) && data.at(flag) == "true"; }
     bool ShownAtFirst() const { return (kind == "item" || kind == "prop") && !Is("hidden"); }
 };

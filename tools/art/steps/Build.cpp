@@ -4,6 +4,7 @@
 #include "tools/art/steps/Layouts.h"
 #include "tools/art/steps/Locations.h"
 #include "tools/art/steps/Pictures.h"
+#include "tools/art/steps/Scenes.h"
 #include "tools/art/steps/Sounds.h"
 
 namespace art {
@@ -21,6 +22,7 @@ bool BuildResources(const Options& options) {
 
     // Now that build.locations is complete, the steps that write files from it. They are quick and never cached.
     AddLayoutFiles(build);
+    AddScenes(build);
     if (!build.jobs.Run(options.threads)) return false;
 
     build.output.RemoveStale();
