@@ -48,19 +48,14 @@ void GameLogicController::OnCreate() {
     currentGameType = alwaysPuzzle ? GameType::Puzzle : AppController::Instance->gameType;
     switch (currentGameType) {
     case GameType::FindObject:
-    case GameType::Pair:
-        return SetUpSeeking(gameLogicFindPair ? gameLogicFindPair : gameLogicFind);
-    case GameType::FindObjectByImage:
-        gameLogicFind->isFindImage = true;
-        return SetUpSeeking(gameLogicFind);
+    case GameType::Pair: return SetUpSeeking(gameLogicFindPair ? gameLogicFindPair : gameLogicFind);
+    case GameType::FindObjectByImage: gameLogicFind->isFindImage = true; return SetUpSeeking(gameLogicFind);
     case GameType::DarkMode:
         gameLogicFind->isNightMode = true;
         ApplyGrayscaleToCanvas(LevelCanvas, Material::Grey);
         return SetUpSeeking(gameLogicFind);
-    case GameType::Difference:
-        return SetUpDifferences();
-    case GameType::Puzzle:
-        return SetUpPuzzle();
+    case GameType::Difference: return SetUpDifferences();
+    case GameType::Puzzle: return SetUpPuzzle();
     }
 }
 

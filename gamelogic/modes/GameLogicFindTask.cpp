@@ -125,7 +125,8 @@ void GameLogicFind::CheckItemsOnScreen() const {
 void GameLogicFind::ShowItemCount() const {
     const Ref<GUIPanelResizer> layout = GUIPanelResizer::OfLevel();
     if (!layout || !layout->ItemCountPanel || !layout->ItemCountPanel->IsShown()) return;
-    layout->ItemCountPanel->GetBelow<Text>()->text = fmt::format("{}/{}", itemsToFind - selectedItemsCount, itemsToFind);
+    layout->ItemCountPanel->GetBelow<Text>()->text =
+        fmt::format("{}/{}", itemsToFind - selectedItemsCount, itemsToFind);
 }
 
 } // namespace fennow

@@ -14,7 +14,8 @@ SpritePtr Repainted(const Texture& texture, const Paint& paint) {
 } // namespace
 
 SpritePtr GenerateContour(const Texture& texture, float alphaThreshold, const Color& paintColor) {
-    return Repainted(texture, [&](const Color& pixel) { return paintColor.WithAlpha(pixel.a > alphaThreshold ? 1 : 0); });
+    return Repainted(texture,
+                     [&](const Color& pixel) { return paintColor.WithAlpha(pixel.a > alphaThreshold ? 1 : 0); });
 }
 
 SpritePtr GenerateGrayscaleContour(const Texture& texture) {

@@ -104,7 +104,9 @@ void GUIPanelResizer::ResizeBottomPanel() {
 }
 
 void GUIPanelResizer::ResizeButtons() {
-    LayOutPart("MenuImage", [this] { menuButtonSize = ResizeButton(MenuImage, menuSizeMultiplier, menuPlacement, menuButtonXBoxImage); });
+    LayOutPart("MenuImage", [this] {
+        menuButtonSize = ResizeButton(MenuImage, menuSizeMultiplier, menuPlacement, menuButtonXBoxImage);
+    });
     LayOutPart("HintButton", [this] {
         hintButtonSize = ResizeButton(HintButton, hintSizeMultiplier, hintPlacement, fullHintButtonXBoxImage);
         if (!HelpFunctions::JoystickPresent() || !fullHintButtonXBoxImage) return;
@@ -112,8 +114,10 @@ void GUIPanelResizer::ResizeButtons() {
         buttons.hintButtonSprite = fullHintButtonXBoxImage;
         if (emptyHintButtonXBoxImage) buttons.hintButtonEmptySprite = emptyHintButtonXBoxImage;
     });
-    if (IsInUse(ScopeButton)) scopeButtonSize = ResizeButton(ScopeButton, scopeSizeMultiplier, scopePlacement, scopeButtonXBoxImage);
-    if (IsInUse(ItemCountPanel)) counterSize = ResizeButton(ItemCountPanel, counterSizeMultiplier, counterPlacement, nullptr);
+    if (IsInUse(ScopeButton))
+        scopeButtonSize = ResizeButton(ScopeButton, scopeSizeMultiplier, scopePlacement, scopeButtonXBoxImage);
+    if (IsInUse(ItemCountPanel))
+        counterSize = ResizeButton(ItemCountPanel, counterSizeMultiplier, counterPlacement, nullptr);
 }
 
 float GUIPanelResizer::ResizeButton(const Ref<Object>& button, float multiplier, Placement& placement,
@@ -178,10 +182,11 @@ float GUIPanelResizer::ResizeInventoryBar(float left) const {
     GridLayout& grid = *RepositoryPanel->GetBelow<GridLayout>();
     grid.cellSize = Vec2{height, height} * repositoryCellSizeMultiplier;
     grid.spacing = {height * repositorySpacingSizeMultiplier, 0};
-    const float width = grid.cellSize.x * slots + std::max(grid.spacing.x * (slots - 1), 0.f) + grid.padding.left +
-                        grid.padding.right;
+    const float width =
+        grid.cellSize.x * slots + std::max(grid.spacing.x * (slots - 1), 0.f) + grid.padding.left + grid.padding.right;
     RepositoryPanel->Rect().SetSize({width, height});
-    RepositoryPanel->Rect().SetPosition({repositoryHorizontalOffset.x + left, repositoryVerticalOffset.x * sizeMultiplier});
+    RepositoryPanel->Rect().SetPosition(
+        {repositoryHorizontalOffset.x + left, repositoryVerticalOffset.x * sizeMultiplier});
     return width;
 }
 

@@ -57,7 +57,8 @@ private:
     void ShowPartsOfMode() const;
     void ResizeBottomPanel();
     void ResizeButtons();
-    float ResizeButton(const Ref<Object>& button, float multiplier, Placement& placement, const SpritePtr& gamepadPicture) const;
+    float ResizeButton(const Ref<Object>& button, float multiplier, Placement& placement,
+                       const SpritePtr& gamepadPicture) const;
     void ResizeLevelPanels();
     void ResizeExtraHint() const;
     float ResizeInventoryBar(float left) const;

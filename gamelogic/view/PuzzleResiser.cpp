@@ -2,8 +2,8 @@
 
 #include "core/ui/GUIParameters.h"
 #include "engine/ui/Canvas.h"
-#include "gamelogic/puzzle/PuzzlePick.h"
 #include "gamelogic/puzzle/GameLogicPuzzle.h"
+#include "gamelogic/puzzle/PuzzlePick.h"
 
 namespace fennow {
 namespace {

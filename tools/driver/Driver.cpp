@@ -3,8 +3,8 @@
 #include "app/Game.h"
 #include "engine/assets/Numbers.h"
 #include "engine/assets/Strings.h"
-#include "tools/driver/bot/Bot.h"
 #include "tools/driver/Monkey.h"
+#include "tools/driver/bot/Bot.h"
 
 #include <fmt/format.h>
 
@@ -55,9 +55,9 @@ Key KeyNamed(const std::string& name) {
 
 GameType ModeNamed(const std::string& name) {
     static const std::map<std::string, GameType> shortNames{
-        {"find", GameType::FindObject}, {"silhouette", GameType::FindObjectByImage},
+        {"find", GameType::FindObject},       {"silhouette", GameType::FindObjectByImage},
         {"difference", GameType::Difference}, {"pair", GameType::Pair},
-        {"night", GameType::DarkMode}, {"puzzle", GameType::Puzzle}};
+        {"night", GameType::DarkMode},        {"puzzle", GameType::Puzzle}};
     for (const auto& [shortName, mode] : shortNames)
         if (name == shortName || name == EnumName(mode)) return mode;
     throw std::runtime_error("there is no mode " + name);

@@ -50,9 +50,9 @@ std::string PictureTemplatePath(const LocationLayout& layout) {
 
 std::string LevelTemplate(const LocationLayout& layout) {
     pugi::xml_document document;
-    const pugi::xml_node level = AddUse(
-        AddElement(document, "template"), "Templates/Level",
-        {{"picture", PictureTemplatePath(layout)}, {"size", fmt::format("{} {}", layout.width, layout.height)}});
+    const pugi::xml_node level =
+        AddUse(AddElement(document, "template"), "Templates/Level",
+               {{"picture", PictureTemplatePath(layout)}, {"size", fmt::format("{} {}", layout.width, layout.height)}});
     const pugi::xml_node controller = AddElement(level, "in", {{"path", "GameController"}});
     const ItemRoles roles(layout);
     AddFindMode(controller, roles);

@@ -23,9 +23,9 @@ public:
     std::string Write() {
         // `twins` names the canvas of the other half in the differences mode.
         const pugi::xml_node root = AddElement(document, "template", {{"twins", "None"}});
-        picture = AddUse(root, "Templates/Level/Picture",
-                         {{"sprite", Sprite(layout.tiles.at(0))},
-                          {"size", fmt::format("{} {}", layout.width, layout.height)}});
+        picture = AddUse(
+            root, "Templates/Level/Picture",
+            {{"sprite", Sprite(layout.tiles.at(0))}, {"size", fmt::format("{} {}", layout.width, layout.height)}});
         for (const GroupLayout& group : layout.groups) {
             if (group.kind == "effect")
                 AddEffect(group);
@@ -85,7 +85,8 @@ private:
     }
 
     void AddProp(const GroupLayout& prop) const {
-        const pugi::xml_node use = AddPiece(prop.Is("entrance") ? "Entrance" : "Scenery", prop.picture, prop.Is("hidden"));
+        const pugi::xml_node use =
+            AddPiece(prop.Is("entrance") ? "Entrance" : "Scenery", prop.picture, prop.Is("hidden"));
         if (prop.data.contains("motion")) AddElement(use, "IdleMotion", {{"kind", Capitalised(prop.Value("motion"))}});
     }
 
