@@ -44,10 +44,7 @@ int LocationChoice::GetRequiredStarsForLevel(const std::string& levelName) const
     if (const int given = GetPreviousStarsForLevel(levelName); given >= 0) return given;
     const int locationNumber = GetLocationIndex(levelName) + 1;
     try {
-        int required = 0;
-        for (const auto& [fromNumber, stars] : GetPairsConfig(TAGsManager::varRequiredPreviousStars))
-            if (locationNumber >= fromNumber) required = stars;
-        return required;
+        return ValueAtThreshold(GetPairsConfig(TAGsManager::varRequiredPreviousStars), locationNumber);
     } catch (const std::runtime_error&) {
         VraUtils::VraDebugError("Error parsing varRequiredPreviousStars");
         return 0;

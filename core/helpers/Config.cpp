@@ -52,4 +52,16 @@ NumberPairs GetPairsConfig(std::string_view key) {
     return Parsed(key, TryParsePairs, "a list such as 1:5,2:10");
 }
 
+NumberPairs ParsePairs(std::string_view text) {
+    if (const std::optional<NumberPairs> pairs = TryParsePairs(text)) return *pairs;
+    throw std::runtime_error(fmt::format(R"("{}" is not a list such as 1:5,2:10)", text));
+}
+
+int ValueAtThreshold(const NumberPairs& pairs, int number) {
+    int value = 0;
+    for (const auto& [threshold, valueFromThere] : pairs)
+        if (threshold <= number) value = valueFromThere;
+    return value;
+}
+
 } // namespace fennow::HelpFunctions

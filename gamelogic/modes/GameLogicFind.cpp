@@ -10,8 +10,6 @@
 #include "core/helpers/Results.h"
 #include "core/helpers/Scenes.h"
 #include "engine/Services.h"
-#include "engine/assets/Numbers.h"
-#include "engine/assets/Strings.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -24,17 +22,6 @@
 
 namespace fennow {
 namespace {
-
-int LookUp(int pass, const std::string& table) {
-    int value = 0;
-    for (const std::string& entry : Split(table, ',')) {
-        const std::vector<std::string> halves = Split(entry, ':');
-        if (halves.size() != 2) throw std::runtime_error("\"" + entry + "\" is not of the form a:b");
-        const int entryValue = ParseInt(halves[1]);
-        if (ParseInt(halves[0]) <= pass) value = entryValue;
-    }
-    return value;
-}
 
 /// The number of this pass, from 1; nothing in the modes whose limits do not grow with the passes.
 std::optional<int> PassNumber() {
@@ -107,16 +94,14 @@ void GameLogicFind::OnStart() {
 }
 
 int GameLogicFind::GetValueForPass(int pass, const std::string& table) {
-    return LookUp(pass, table);
+    return HelpFunctions::ValueAtThreshold(HelpFunctions::ParsePairs(table), pass);
 }
 
 std::string GameLogicFind::RemoteThresholds(const std::string& key) {
-    std::string table = HelpFunctions::GetStringConfig(key);
     try {
-        if (!table.empty()) LookUp(0, table);
-        return table;
+        return HelpFunctions::GetPairsConfig(key).empty() ? "" : HelpFunctions::GetStringConfig(key);
     } catch (const std::exception& failure) {
-        VraUtils::VraDebugError("The remote list " + key + " is malformed: " + failure.what());
+        VraUtils::VraDebugError(failure.what());
         return BuiltInRemoteDefaults().at(key);
     }
 }
