@@ -31,6 +31,7 @@ private:
 
     bool atStand = false;
     bool stop = false;
+    bool winScreenOpened = false;
 };
 
 } // namespace fennow

@@ -4,6 +4,8 @@
 
 namespace fennow {
 
+class LootboxItemController;
+
 /// The win screen. Creating it counts the pass; it then shows score and stars and opens the earned loot boxes.
 class EndScreenController final : public Component {
 public:
@@ -11,10 +13,15 @@ public:
 
     static inline Ref<EndScreenController> Instance;
 
+    /// Loot boxes are waiting, so the next tap opens them, whatever it hits.
+    static bool IsRevealPending() { return Instance && !Instance->lootboxFinished; }
+
     void ScoreAndStarsCalculation();
     float AveragePassForLocation() const;
     /// Starts the teaching, unless loot boxes are waiting.
     void HelpButton();
+    /// Tells a player who has just been taught, once, that the next location needs more stars.
+    void GiveTipAfterTeaching();
 
     void CheckLootbox();
     void NextLootboxOrClosePanel();
@@ -24,9 +31,6 @@ public:
     void NextCollection(const Ref<Object>& scrollContent);
     void PreviousCollection(const Ref<Object>& scrollContent);
 
-    /// Empty for a location that has no picture.
-    SpritePtr LocationPreview() const;
-
     std::vector<Ref<Image>> stars;
     /// The boxes earned on this win screen; the stand items append to it.
     std::vector<Lootbox> lootboxes;
@@ -35,16 +39,23 @@ public:
     int score = 0;
 
 private:
+    enum class Jingle { Win, Star, Lootbox };
+
     void OnCreate() override;
-    void OnEnable() override;
+    void OnDisable() override;
     void OnFrame() override;
 
+    void ShowLocation() const;
     void CountPass() const;
+    void PlayJingle(Jingle jingle) const;
+
     void GrantStars(int count, float gain);
-    void GiveNextLevelTip() const;
-    void ShowStars(float value) const;
+    void ShowStars(int tenths) const;
     Routine NewStarsAnimation(float startValue, float endValue);
     Routine StarsAnimation(int countStars);
+    void GiveNextLevelTip();
+    void DimNext() const;
+    Routine ShowStarsTip();
 
     Routine SetLootboxImage();
     void OpenLootbox(const Lootbox& box) const;
@@ -52,36 +63,38 @@ private:
     void HideAwards() const;
     Routine InvokeNext();
 
+    /// The stars that add up, and the rating of one pass; a build shows one of the two.
+    Ref<Object> starRow;
     Ref<Object> placeStar;
     SpritePtr oneStar;
     SpritePtr twoStar;
     SpritePtr theerStar;
     Ref<Text> starsPercent;
     Ref<Image> locationPreviewImage;
-    /// Resource paths by location index, so that a level loads no picture but its own.
-    std::vector<std::string> locationPreviewSprites;
+    Ref<Text> locationTitle;
     Ref<Text> scores;
+    /// Marks a score that was given for speed alone.
     Ref<Object> endscreenImage;
     Ref<Object> infoPanel;
     Ref<Object> coinsPanel;
     Ref<Object> standInLine;
+    Ref<Object> mainStandPanel;
 
     Ref<Object> lootboxOverlayPanel;
     Ref<Text> titleText;
     Ref<Object> continueText;
     Ref<Object> closeButton;
-    std::vector<Ref<Object>> awardItems;
+    std::vector<Ref<LootboxItemController>> awardItems;
     Ref<Object> goldLootboxAnimation;
     Ref<Object> silverLootboxAnimation;
     /// A bronze box has no opening animation, only a picture.
     Ref<Object> bronzeLootboxImage;
 
-    int sceneBuildIndex = 0;
     std::string sceneBuildName;
     std::size_t lootboxIndex = 0;
     bool lootboxReadyToSkip = false;
     bool lootboxOpened = false;
-    bool scored = false;
+    int earnedTenths = 0;
 };
 
 } // namespace fennow

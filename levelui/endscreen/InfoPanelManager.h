@@ -7,6 +7,9 @@ namespace fennow {
 /// Teaches the win screen: one bubble after the other over its parts, a tap for each.
 class InfoPanelManager final : public Component {
 public:
+    /// The player has once come to the end of it.
+    static bool HasTaught();
+
     void StartTeaching();
     void NextBubble();
 

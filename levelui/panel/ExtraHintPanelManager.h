@@ -12,7 +12,7 @@ public:
     void ClearExtraHint(bool instantClose);
 
 private:
-    void OnDisable() override;
+    void OnLayout() override;
 
     void ShowHint(bool show, bool instantly);
     Routine Slide();

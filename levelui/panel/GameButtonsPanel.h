@@ -45,6 +45,8 @@ public:
     void Next();
     void InvokeNext();
     void Skip();
+    /// What Skip and the time jump begin with. False when one of them is already under way.
+    bool BeginSkipping();
 
     Template prefabOval;
     Ref<Object> drawer;
@@ -93,6 +95,7 @@ private:
 
     bool GiveHint();
     Routine HintBlockTimer(int timeout);
+    void EndCountdown();
     Routine HintCooldownBlock();
     void SetCoolingDown(bool value);
 
@@ -110,6 +113,7 @@ private:
     /// The findable items that carry a lasso now.
     std::vector<Ref<Object>> hintedObjects;
     bool payForLocation = false;
+    bool skipping = false;
     RoutineHandle countdown;
     RoutineHandle cooldown;
     RoutineHandle SafeShowPhotoHintAssync;

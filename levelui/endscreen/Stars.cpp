@@ -1,0 +1,43 @@
+#include "levelui/endscreen/Stars.h"
+
+#include "core/AppController.h"
+#include "core/helpers/Results.h"
+#include "core/helpers/Scenes.h"
+#include "core/ui/LanguageController.h"
+#include "engine/assets/Numbers.h"
+#include "engine/assets/Strings.h"
+#include "engine/ui/Image.h"
+
+namespace fennow {
+namespace {
+
+std::string NextLocation() {
+    return AppController::Instance->GetLevelNameByIndex(HelpFunctions::GetLocationIndex() + 1);
+}
+
+} // namespace
+
+void FillStars(const std::vector<Ref<Image>>& stars, float value) {
+    for (const Ref<Image>& star : stars) {
+        star->fill = Clamp01(value);
+        value -= 1;
+    }
+}
+
+std::string WithStars(const std::string& text) {
+    return ReplaceAll(ReplaceAll(text, "\\u2605", "★"), "\\u2b50", "★");
+}
+
+bool IsNextLocationShortOfStars() {
+    return !AppController::Instance->LevelAvailableByStars(NextLocation());
+}
+
+std::string MissingStarsText() {
+    const int missing = AppController::Instance->GetRequiredStarsForLevel(NextLocation()) -
+                        FloorToInt(HelpFunctions::GetStarsForLevel(HelpFunctions::GetSceneName()));
+    if (missing <= 1) return LanguageController::GetString("You need one more star to open the next level");
+    const std::string text = LanguageController::GetString("You need %d more stars to open the next level");
+    return WithStars(ReplaceAll(text, "%d", std::to_string(missing)));
+}
+
+} // namespace fennow

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+// Showing a location's stars, and what is missing of them.
+namespace fennow {
+
+/// Each image is one star, filled as far as the value reaches.
+void FillStars(const std::vector<Ref<Image>>& stars, float value);
+
+/// A localised text with its written-out star characters turned into real ones.
+std::string WithStars(const std::string& text);
+
+/// The location after the one being played asks for more stars than this one has.
+bool IsNextLocationShortOfStars();
+/// How many more, as a localised sentence.
+std::string MissingStarsText();
+
+} // namespace fennow

@@ -1,0 +1,69 @@
+// Bringing an object of the level into view.
+
+#include "core/VraUtils.h"
+#include "engine/Services.h"
+#include "gamelogic/modes/GameLogicDifference.h"
+#include "gamelogic/view/PanoramaScrollingManager.h"
+#include "gamelogic/view/ParallaxScrollviewManager.h"
+#include "gamelogic/view/ZoomCanvas.h"
+#include "levelui/panel/GameButtonsPanel.h"
+#include "menus/story/AnimatedItemController.h"
+
+namespace fennow {
+namespace {
+
+/// Where a scroll panel has to go.
+struct Journey {
+    Ref<Object> panel;
+    Vec2 end;
+};
+
+Journey Centring(const Ref<Object>& panel, Vec2 point, float verticalReach) {
+    const float reach = std::abs(verticalReach);
+    return {panel, {-point.x, std::clamp(-point.y, -reach, reach)}};
+}
+
+Journey PanoramaJourney(const PanoramaScrollingManager& panorama, const Object& target) {
+    Vec2 point = target.Rect().Position();
+    if (target.GetAbove<PanoramaScrollingManager>()) return Centring(panorama.scrollPanel, point, panorama.offset);
+
+    const Ref<ParallaxScrollviewManager> layer = target.GetAbove<ParallaxScrollviewManager>();
+    // An animated item is sought where its motion starts.
+    if (const Ref<AnimatedItemController> item = target.Get<AnimatedItemController>())
+        point.x = layer->kZoom * (item->startPosition.x - layer->sizeBG.x / 2) + item->positionOffset * layer->kZoom;
+    return Centring(layer->scrollPanel, point, layer->offset);
+}
+
+Routine MovePanel(Journey journey, float duration, float delay) {
+    const Vec2 start = journey.panel->Rect().Position();
+    co_await Seconds(delay);
+    const Ref<ParallaxScrollviewManager> layer = journey.panel->GetAbove<ParallaxScrollviewManager>();
+    if (layer) layer->pauseScrolling = true;
+    for (float elapsed = 0; elapsed < duration;) {
+        if (layer) layer->MoveMainScrollPanel();
+        journey.panel->Rect().SetPosition(Lerp(start, journey.end, elapsed / duration));
+        elapsed += DeltaTime();
+        co_await NextFrame();
+    }
+    if (layer) layer->pauseScrolling = false;
+    if (GameLogicDifference::Instance) GameLogicDifference::Instance->levelPanelIsMoving = false;
+}
+
+} // namespace
+
+void GameButtonsPanel::ScrollMoveToObj(const Ref<Object>& target, float duration, float delay) {
+    const bool inHalves = levelType == GameSettings::LevelType::Difference;
+    const Ref<Object> canvas = Find(inHalves ? "LevelCanvasLeft" : "LevelCanvas");
+    if (!canvas) return VraUtils::VraDebugError("GameButtonsPanel : ScrollMoveToObj - LevelCanvas == null");
+    if (inHalves && GameLogicDifference::Instance) GameLogicDifference::Instance->levelPanelIsMoving = true;
+
+    if (const Ref<PanoramaScrollingManager> panorama = canvas->GetBelow<PanoramaScrollingManager>()) {
+        Start(MovePanel(PanoramaJourney(*panorama, *target), duration, delay));
+        return;
+    }
+    VraUtils::VraDebugOut("GameButtonsPanel : ScrollMoveToObj - Pick " + target->Name());
+    const Vec2 centre = target->Rect().AnchorCenter();
+    canvas->GetBelow<ZoomCanvas>()->ScrollCanvasToPosition(centre.x, centre.y, duration, delay);
+}
+
+} // namespace fennow

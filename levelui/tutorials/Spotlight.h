@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "engine/ui/Graphic.h"
+
+namespace fennow {
+
+/// On a tutorial's blocker: lets taps through to one button beneath it, and shows that button undimmed.
+class Spotlight final : public Component, public HitFilter {
+public:
+    static void Describe(Schema<Spotlight>& schema);
+
+    bool AcceptsHit(Vec2 screenPoint) override;
+
+private:
+    void OnLayout() override;
+
+    Ref<Image> button;
+    /// Above the blocker; it takes the button's place and picture.
+    Ref<Image> copy;
+};
+
+} // namespace fennow
