@@ -14,7 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gamelogic/modes/GameLogicFind.h"
-#include "gamelogic/modes/GameLogicPuzzle.h"
+#include "gamelogic/puzzle/GameLogicPuzzle.h"
 #include "gamelogic/view/PanoramaScrollingManager.h"
 #include "levelui/endscreen/EndScreenController.h"
 #include "levelui/endscreen/InfoPanelManager.h"

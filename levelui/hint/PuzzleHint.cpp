@@ -5,8 +5,8 @@
 #include "engine/Services.h"
 #include "engine/assets/Numbers.h"
 #include "gamelogic/items/ItemLists.h"
-#include "gamelogic/modes/GameLogicPuzzle.h"
-#include "gamelogic/modes/PuzzlePick.h"
+#include "gamelogic/puzzle/GameLogicPuzzle.h"
+#include "gamelogic/puzzle/PuzzlePick.h"
 
 #include <fmt/core.h>
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "gamelogic/modes/GameLogicDifference.h"
 #include "gamelogic/modes/GameLogicFindPair.h"
-#include "gamelogic/modes/GameLogicPuzzle.h"
+#include "gamelogic/puzzle/GameLogicPuzzle.h"
 #include "levelui/hint/HintChoice.h"
 #include "levelui/hint/PuzzleHint.h"
 #include "levelui/panel/GameButtonsPanel.h"

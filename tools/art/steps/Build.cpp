@@ -6,6 +6,7 @@
 #include "tools/art/steps/Pictures.h"
 #include "tools/art/steps/Scenes.h"
 #include "tools/art/steps/Sounds.h"
+#include "tools/art/steps/Stands.h"
 
 namespace art {
 
@@ -23,6 +24,7 @@ bool BuildResources(const Options& options) {
     // Now that build.locations is complete, the steps that write files from it. They are quick and never cached.
     AddLayoutFiles(build);
     AddScenes(build);
+    AddStands(build);
     if (!build.jobs.Run(options.threads)) return false;
 
     build.output.RemoveStale();
