@@ -5,7 +5,7 @@
 
 namespace fennow {
 
-/// On a tutorial's blocker: lets taps through to one button beneath it, and shows that button undimmed.
+/// On something that dims the screen: lets taps through to one button beneath it, and shows that button undimmed.
 class Spotlight final : public Component, public HitFilter {
 public:
     static void Describe(Schema<Spotlight>& schema);
@@ -16,7 +16,7 @@ private:
     void OnLayout() override;
 
     Ref<Image> button;
-    /// Above the blocker; it takes the button's place and picture.
+    /// A child, which takes the button's place and picture.
     Ref<Image> copy;
 };
 

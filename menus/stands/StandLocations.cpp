@@ -27,7 +27,8 @@ bool IsReplayOnRoute(const std::string& location) {
 
 bool IsReached(const std::string& location) {
     AppController& app = *AppController::Instance;
-    return app.hasRoute ? app.IsLocationOpened(location) : HelpFunctions::GetSceneIndex(location) <= app.MaxPlayedLevel();
+    return app.hasRoute ? app.IsLocationOpened(location)
+                        : HelpFunctions::GetSceneIndex(location) <= app.MaxPlayedLevel();
 }
 
 bool AnswerTap(const std::string& location, bool locked) {
