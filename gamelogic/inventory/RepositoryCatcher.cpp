@@ -83,6 +83,7 @@ void RepositoryCatcher::RunClock() {
 
 void RepositoryCatcher::FitPanel() {
     if (const Ref<GUIPanelResizer> layout = GUIPanelResizer::OfLevel()) layout->ResizeRepository();
+    if (const Ref<TextPanelWorker> tasks = TaskPanel()) tasks->ArrangeWords();
 }
 
 void RepositoryCatcher::Collect(const std::string& repoID) {
@@ -105,7 +106,6 @@ void RepositoryCatcher::AddItemToRepository(const std::string& repoID, int index
     repoIndex = static_cast<int>(place) + 1;
 
     FitPanel();
-    if (const Ref<TextPanelWorker> tasks = TaskPanel()) tasks->ArrangeWords();
     OfferTutorial(repoID, repoSlots.front(), 0);
 }
 

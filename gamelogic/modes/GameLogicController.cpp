@@ -27,6 +27,7 @@ void GameLogicController::Describe(Schema<GameLogicController>& schema) {
     schema.Field("gameLogicDifference", &GameLogicController::gameLogicDifference);
     schema.Field("gameLogicPuzzle", &GameLogicController::gameLogicPuzzle);
     schema.Field("alwaysPuzzle", &GameLogicController::alwaysPuzzle);
+    schema.Field("alwaysList", &GameLogicController::alwaysList);
     schema.Field("BackgroundCanvas", &GameLogicController::BackgroundCanvas);
     schema.Field("BackgroundCanvasLeft", &GameLogicController::BackgroundCanvasLeft);
     schema.Field("BackgroundCanvasRight", &GameLogicController::BackgroundCanvasRight);
@@ -45,6 +46,7 @@ void GameLogicController::ApplyGrayscaleToCanvas(const Ref<Object>& canvas, Mate
 
 void GameLogicController::OnCreate() {
     Instance = this;
+    if (alwaysList) AppController::Instance->gameType = GameType::FindObject;
     currentGameType = alwaysPuzzle ? GameType::Puzzle : AppController::Instance->gameType;
     switch (currentGameType) {
     case GameType::FindObject:

@@ -39,6 +39,8 @@ private:
     Ref<GameLogicPuzzle> gameLogicPuzzle;
     /// The location is a puzzle whatever game type was chosen.
     bool alwaysPuzzle = false;
+    /// The location has only the plain search, which then counts as the chosen game type.
+    bool alwaysList = false;
     Ref<Object> BackgroundCanvas;
     Ref<Object> BackgroundCanvasLeft;
     Ref<Object> BackgroundCanvasRight;

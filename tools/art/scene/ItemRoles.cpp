@@ -17,6 +17,7 @@ std::size_t VisitIndex(const GroupLayout& item) {
 
 ItemRoles::ItemRoles(const LocationLayout& layout) {
     for (const GroupLayout& item : layout.groups) {
+        if (item.kind == "slot") slots.push_back(item.id);
         if (item.kind != "item" || item.Is("hidden")) continue;
         (item.Is("route") ? route : item.Is("key") ? needed : pool).push_back(item.id);
         if (item.data.contains("visit")) visits.at(VisitIndex(item)).push_back(item.id);

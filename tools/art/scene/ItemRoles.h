@@ -21,6 +21,8 @@ struct ItemRoles {
     /// By name. The two items of a pair are alternatives too, in every mode but that of pairs.
     std::map<std::string, Ids> groups;
     bool hasPairs = false;
+    /// The places that wait for keys.
+    Ids slots;
 };
 
 } // namespace art

@@ -57,6 +57,8 @@ std::string LevelTemplate(const LocationLayout& layout) {
     const ItemRoles roles(layout);
     AddFindMode(controller, roles);
     if (roles.hasPairs) AddPairMode(controller, roles);
+    AddElement(AddElement(level, "in", {{"path", "RepositoryPanel"}}), "RepositoryCatcher",
+               {{"slots", References("LevelCanvas", roles.slots)}});
     return ToText(document, pugi::format_indent);
 }
 

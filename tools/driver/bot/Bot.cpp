@@ -10,7 +10,7 @@
 namespace fennow::bot {
 namespace {
 
-constexpr std::array moves{ClearTheWay, FindListedItem, FindPair};
+constexpr std::array moves{ClearTheWay, FindListedItem, FindPair, PlaceKey, FollowRuleHint};
 
 } // namespace
 
