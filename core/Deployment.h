@@ -51,8 +51,11 @@ struct SiblingGame {
     std::string_view code;
 };
 
-/// The maker's catalogue, this game included.
+/// The maker's catalogue, this game included. The promotion panels list their icons and covers in this order.
 inline constexpr std::array siblingGames = {
+    SiblingGame{"com.tollimar.saltmarrowlight", "SL"}, SiblingGame{"com.tollimar.amberlinexpress", "AE"},
+    SiblingGame{"com.tollimar.thistlewick", "TW"},     SiblingGame{"com.tollimar.sunkenlibrary", "SU"},
+    SiblingGame{"com.tollimar.winterquay", "WQ"},      SiblingGame{"com.tollimar.duneballoon", "DB"},
     SiblingGame{currentGameBundleID, currentGamePrefix},
 };
 

@@ -67,6 +67,7 @@ private:
     Routine InitAnalitycs();
     Routine InitMobileAds();
     void SetAdsAudio(bool started) const;
+    void ShowConsentForm(std::function<void(bool)> answer);
     Routine RunPrivacyOptionsForm();
 
     Template consentFormPrefab;

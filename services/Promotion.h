@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@ std::string GetGameForCrossPromo();
 /// Package ids by falling priority, shuffled within each priority.
 std::vector<std::string> GetGamesForGallery();
 std::vector<std::string> ShuffleList(std::vector<std::string> list, int startIndex);
+/// The row of Deployment::siblingGames, which is also the place of the game among built-in icons and covers.
+std::optional<std::size_t> GetCatalogueIndex(const std::string& packageId);
 /// The text key of a game's title.
 std::string GetCurrentGameName(const std::string& currentPromoID);
 /// These two are empty when there is no link.

@@ -1,12 +1,13 @@
 #include "core/helpers/Shortcuts.h"
 
+#include "core/AppController.h"
 #include "core/ui/AudioManager.h"
 #include "engine/Services.h"
 
 namespace fennow {
 
 void PlayClick() {
-    PlayButtonSound();
+    AppController::Instance->AudioManager()->PlayMenuButton();
 }
 
 void LogEvent(std::string_view eventName, const EventParameters& parameters) {

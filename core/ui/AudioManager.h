@@ -53,7 +53,4 @@ private:
     Routine RunFade(Ref<AudioSource> source, Fade fade, float time, float delay);
 };
 
-/// The click of menu and dialog buttons, from the application's audio manager.
-void PlayButtonSound();
-
 } // namespace fennow

@@ -30,6 +30,9 @@ private:
 
     void OnCreate() override;
     void OnFrame() override;
+    /// Shown, and not on its way out.
+    bool IsOpen(const Ref<Object>& dialog) const;
+    bool IsClosing(const Ref<Object>& dialog) const;
     void BeginClosing(const Ref<Object>& dialog, bool destroy);
     void CancelClosing(const Ref<Object>& dialog);
 

@@ -5,15 +5,10 @@
 
 namespace fennow {
 
-/// Lets the game logic ask what lies under a pointer.
+/// Lets the game logic ask what lies under a pointer, whichever module the scene has switched on.
 class ExtendedStandaloneInputModule final : public InputModule {
 public:
     static PointerEvent GetPointerEventData(int pointerId = mousePointer);
-
-private:
-    void OnCreate() override;
-
-    static inline Ref<ExtendedStandaloneInputModule> _instance;
 };
 
 } // namespace fennow
