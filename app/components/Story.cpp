@@ -1,7 +1,19 @@
 #include "app/Components.h"
 
+#include "menus/story/AnimatedItemController.h"
+#include "menus/story/LoadSceneAnimationController.h"
+#include "menus/story/LoadScreenController.h"
+#include "menus/story/PremenuManager.h"
+#include "menus/story/SetupLoadscreenSceneManager.h"
+
 namespace fennow {
 
-void AddStoryComponents([[maybe_unused]] ComponentTypes& types) {}
+void AddStoryComponents(ComponentTypes& types) {
+    types.Add<AnimatedItemController>("AnimatedItemController");
+    types.Add<LoadSceneAnimationController>("LoadSceneAnimationController");
+    types.Add<LoadScreenController>("LoadScreenController");
+    types.Add<PremenuManager>("PremenuManager");
+    types.Add<SetupLoadscreenSceneManager>("SetupLoadscreenSceneManager");
+}
 
 } // namespace fennow

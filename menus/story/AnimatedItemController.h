@@ -85,6 +85,7 @@ private:
     bool TakeStep(const Keypoint& keypoint, Leg& leg, int step);
     void EndLeg(const Keypoint& keypoint);
     void EndList();
+    void ReportEnd() const;
     void ConsumeTap();
     void PlaySound(const Keypoint& keypoint) const;
     void ShowSprite(const SpritePtr& sprite) const;

@@ -11,6 +11,8 @@ class LoadSceneAnimationController;
 class PremenuManager final : public Component {
 public:
     static inline Ref<PremenuManager> Instance;
+    /// The preference that counts the starts since the start panel was last shown.
+    static constexpr const char* sessionsKey = "SessionsFromLastPromo";
 
     static void Describe(Schema<PremenuManager>& schema);
 

@@ -42,14 +42,17 @@ private:
     /// False when the script is to wait until the title menu closes.
     bool ChooseScript();
     bool ChooseMapScript();
-    std::string ScriptOfLocation(int sceneIndex);
-    std::string ScriptOfLevelFile(const XmlElement& scene) const;
+    std::string ScriptOfLocation(const XmlElement& location);
+    std::string ScriptOfLevelFile() const;
+    /// The preference that marks the current step's script as seen.
+    static std::string MapScriptKey();
 
     bool Build(const std::string& path);
     void ApplySettings(const XmlElement& script) const;
     void FitArea(Vec2 size, bool cinematic) const;
     void GoOnWithoutStory();
 
+    const Template& TemplateFor(Kind kind) const;
     /// The attribute, or the script variable that it names.
     std::string Variable(const XmlElement& object, std::string_view attribute) const;
     std::string PicturePath(const XmlElement& object) const;

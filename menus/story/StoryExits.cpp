@@ -1,0 +1,67 @@
+#include "menus/story/StoryExits.h"
+
+#include "core/AppController.h"
+#include "core/VraUtils.h"
+#include "core/helpers/ModeSwitches.h"
+#include "core/helpers/Scenes.h"
+#include "core/ui/AudioManager.h"
+#include "engine/Services.h"
+#include "engine/assets/AudioSource.h"
+#include "levelui/tutorials/ZoomInfoManager.h"
+
+namespace fennow {
+namespace {
+
+std::string OpenedKey(const Route& point) {
+    return "PayForLocation" + point.location;
+}
+
+} // namespace
+
+void LetLevelBegin() {
+    const auto level = HelpFunctions::IsPlayLevel()
+                           ? AppController::Instance->GetLevelParameters(HelpFunctions::GetSceneName())
+                           : std::nullopt;
+    if (level && level->ItemScore > 0) HelpFunctions::IgnoreClicking(false);
+    HelpFunctions::SetPrescriptEnd();
+}
+
+void OfferZoomTutorial() {
+    if (const auto tutorial = Find<ZoomInfoManager>("ZoomInfoPanel")) tutorial->waitBeforeSetup = true;
+}
+
+void LeavePreMenu() {
+    AppController& app = *AppController::Instance;
+    if (!app.IsSkipMap()) return app.MoveToLevel(menuSceneIndex);
+
+    const Route* point = app.GetRouteByStep(app.CurrentStep());
+    const auto open = [&app](int scene) { app.MoveToLevel(PastLoadScreen(scene), false, app.GetLocationOnRoute()); };
+    if (app.MaxPlayedLevel() <= firstLocationSceneIndex) {
+        if (point) Prefs().SetInt(OpenedKey(*point), 1);
+        VraUtils::VraDebugOut("Load first level");
+        open(app.MaxPlayedLevel());
+    } else if (point && !Prefs().HasKey(OpenedKey(*point)) && app.ShowEndscreen(point->location)) {
+        Prefs().SetInt(OpenedKey(*point), 1);
+        open(app.LastPlayedLevel());
+    } else {
+        open(app.GetNextLocation());
+    }
+}
+
+void LeaveForMenu() {
+    constexpr float fadeSeconds = 1;
+    AppController& app = *AppController::Instance;
+    const auto music = app.AudioManager()->BackgroundSource;
+    if (const auto clip = app.GetMenuBackgroundMusic(); music && music->Clip() != clip) {
+        music->SetClip(clip);
+        music->Play();
+        app.AudioManager()->fadeIn(music, fadeSeconds, 0);
+    }
+    app.MoveToLevel(menuSceneIndex);
+}
+
+int PastLoadScreen(int sceneIndex) {
+    return HelpFunctions::GetSceneName(sceneIndex) == loadScreenSceneName ? menuSceneIndex : sceneIndex;
+}
+
+} // namespace fennow
