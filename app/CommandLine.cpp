@@ -3,12 +3,13 @@
 #include "engine/assets/Numbers.h"
 #include "engine/assets/Strings.h"
 
+#include <iostream>
 #include <stdexcept>
 
 namespace fennow {
 
-CommandLine::CommandLine(std::vector<std::string> arguments, std::initializer_list<std::string_view> switches,
-                         std::initializer_list<std::string_view> optionsWithValue) {
+CommandLine::CommandLine(std::vector<std::string> arguments, const std::vector<std::string_view>& switches,
+                         const std::vector<std::string_view>& optionsWithValue) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
         const bool takesValue = std::ranges::count(optionsWithValue, option) > 0;
@@ -39,6 +40,22 @@ Vec2 CommandLine::Size(const std::string& option, Vec2 fallback) const {
     if (sides.size() != 2 || std::min(width, height) < 1 || std::max(width, height) > longestSide)
         throw std::runtime_error(option + " needs a size such as 1280x720, not " + given.at(option));
     return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+int RunProgram(std::vector<std::string> arguments, const std::vector<std::string_view>& switches,
+               const std::vector<std::string_view>& optionsWithValue, std::string_view usage,
+               int (*program)(const CommandLine&)) {
+    const bool wantsHelp = std::erase(arguments, "--help") > 0;
+    if (wantsHelp || std::erase(arguments, "--version") > 0) {
+        std::cout << (wantsHelp ? usage : "Fennow Manor " FENNOW_VERSION "\n");
+        return EXIT_SUCCESS;
+    }
+    try {
+        return program(CommandLine(std::move(arguments), switches, optionsWithValue));
+    } catch (const std::exception& failure) {
+        std::cerr << failure.what() << '\n';
+        return EXIT_FAILURE;
+    }
 }
 
 } // namespace fennow

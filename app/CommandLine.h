@@ -2,7 +2,6 @@
 
 #include "core/Prelude.h"
 
-#include <initializer_list>
 #include <map>
 
 namespace fennow {
@@ -10,8 +9,8 @@ namespace fennow {
 /// The options of a program. Every mistake throws, with one line that names the option.
 class CommandLine final {
 public:
-    CommandLine(std::vector<std::string> arguments, std::initializer_list<std::string_view> switches,
-                std::initializer_list<std::string_view> optionsWithValue);
+    CommandLine(std::vector<std::string> arguments, const std::vector<std::string_view>& switches,
+                const std::vector<std::string_view>& optionsWithValue);
 
     bool Has(const std::string& option) const { return given.contains(option); }
     std::optional<std::string> Text(const std::string& option) const;
@@ -22,5 +21,11 @@ public:
 private:
     std::map<std::string, std::string> given;
 };
+
+/// The whole of a `main`: answers --help and --version, else calls the program, and turns a failure into one line on
+/// standard error. Gives the exit code.
+int RunProgram(std::vector<std::string> arguments, const std::vector<std::string_view>& switches,
+               const std::vector<std::string_view>& optionsWithValue, std::string_view usage,
+               int (*program)(const CommandLine&));
 
 } // namespace fennow

@@ -1,11 +1,11 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "core/Deployment.h"
 #include "engine/Engine.h"
 #include "engine/platform/desktop/DesktopPlatform.h"
 #include "engine/platform/desktop/DesktopWindow.h"
 
 #include <cstdlib>
-#include <iostream>
 #include <random>
 
 namespace fennow {
@@ -24,8 +24,8 @@ usage: fennow [OPTION]...
 )";
 
 std::string RemoteConfigAddress() {
-    const char* address = std::getenv("FENNOW_REMOTE_CONFIG");
-    return address ? address : "";
+    const char* address = std::getenv(Deployment::remoteConfigVariable);
+    return address ? address : Deployment::remoteConfigAddress;
 }
 
 int Play(const CommandLine& options) {
@@ -43,18 +43,6 @@ int Play(const CommandLine& options) {
 } // namespace fennow
 
 int main(int argc, char** argv) {
-    try {
-        const fennow::CommandLine options({argv + 1, argv + argc}, {"--help", "--version", "--fullscreen", "--dev"},
-                                          {"--size", "--save-dir", "--data"});
-        if (options.Has("--help"))
-            std::cout << fennow::usage;
-        else if (options.Has("--version"))
-            std::cout << "Fennow Manor " FENNOW_VERSION "\n";
-        else
-            return fennow::Play(options);
-        return EXIT_SUCCESS;
-    } catch (const std::exception& failure) {
-        std::cerr << failure.what() << '\n';
-        return EXIT_FAILURE;
-    }
+    return fennow::RunProgram({argv + 1, argv + argc}, {"--fullscreen", "--dev"}, {"--size", "--save-dir", "--data"},
+                              fennow::usage, fennow::Play);
 }

@@ -1,5 +1,8 @@
 #include "tools/driver/Driver.h"
 
+#include "core/ui/KeyInputManager.h"
+#include "engine/ui/Text.h"
+
 #include <nlohmann/json.hpp>
 
 namespace fennow {
@@ -13,6 +16,7 @@ void AppendActive(const std::vector<std::unique_ptr<Object>>& objects, const Com
         const Bounds rect = object->Rect().WorldBounds();
         Json entry{{"path", object->Path()},
                    {"rect", {std::round(rect.x), std::round(rect.y), std::round(rect.width), std::round(rect.height)}}};
+        if (const Text* text = object->Peek<Text>()) entry["text"] = text->text;
         entry["components"] = Json::array();
         for (const auto& component : object->Components()) entry["components"].push_back(types.NameOf(*component));
         list.push_back(std::move(entry));
@@ -25,8 +29,11 @@ void AppendActive(const std::vector<std::unique_ptr<Object>>& objects, const Com
 std::string Dump(const Driver& driver) {
     Json objects = Json::array();
     AppendActive(driver.Running().world.Roots(), driver.Running().types, objects);
-    const Json dump{
-        {"scene", Scenes().Active().name}, {"dialog", ""}, {"errors", driver.errors}, {"objects", std::move(objects)}};
+    const Ref<Object> dialog = KeyInputManager::Instance ? KeyInputManager::Instance->currentActiveDialog : nullptr;
+    const Json dump{{"scene", Scenes().Active().name},
+                    {"dialog", dialog ? dialog->Name() : ""},
+                    {"errors", driver.errors},
+                    {"objects", std::move(objects)}};
     return dump.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

@@ -23,7 +23,7 @@ bot       solve    route    monkey FRAMES
 Positions are pixels from the bottom left. Without --save-dir the save lasts as long as the run.
 )";
 
-void Drive(const CommandLine& options) {
+int Drive(const CommandLine& options) {
     Driver driver;
     driver.options.resourceFolders = {FindResourceFolder(options.Text("--data"))};
     driver.options.seed = static_cast<std::uint64_t>(options.Number("--seed", 1));
@@ -35,22 +35,13 @@ void Drive(const CommandLine& options) {
         driver.platform.preferences = std::move(MakeDesktopPlatform({.saveDir = *saveDir, .sound = false}).preferences);
     driver.Restart();
     for (std::string line; std::getline(std::cin, line);) std::cout << driver.Run(line) << std::flush;
+    return EXIT_SUCCESS;
 }
 
 } // namespace
 } // namespace fennow
 
 int main(int argc, char** argv) {
-    try {
-        const fennow::CommandLine options({argv + 1, argv + argc}, {"--help", "--touch", "--dev"},
-                                          {"--save-dir", "--data", "--size", "--dpi", "--seed"});
-        if (options.Has("--help"))
-            std::cout << fennow::usage;
-        else
-            fennow::Drive(options);
-        return EXIT_SUCCESS;
-    } catch (const std::exception& failure) {
-        std::cerr << failure.what() << '\n';
-        return EXIT_FAILURE;
-    }
+    return fennow::RunProgram({argv + 1, argv + argc}, {"--touch", "--dev"},
+                              {"--save-dir", "--data", "--size", "--dpi", "--seed"}, fennow::usage, fennow::Drive);
 }

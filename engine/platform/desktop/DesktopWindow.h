@@ -18,7 +18,7 @@ struct WindowOptions {
 };
 
 /// A resizable window with mouse, touch screen, keyboard and gamepad.
-class DesktopWindow final : public Window {
+class DesktopWindow : public Window {
 public:
     /// Throws, with one line for the player, when there is no display.
     explicit DesktopWindow(const WindowOptions& options);
