@@ -3,6 +3,7 @@
 #include "core/AppController.h"
 #include "core/VraUtils.h"
 #include "core/helpers/ModeSwitches.h"
+#include "core/helpers/Results.h"
 #include "core/helpers/Scenes.h"
 #include "core/ui/AudioManager.h"
 #include "engine/Services.h"
@@ -10,13 +11,6 @@
 #include "levelui/tutorials/ZoomInfoManager.h"
 
 namespace fennow {
-namespace {
-
-std::string OpenedKey(const Route& point) {
-    return "PayForLocation" + point.location;
-}
-
-} // namespace
 
 void LetLevelBegin() {
     const auto level = HelpFunctions::IsPlayLevel()
@@ -37,11 +31,11 @@ void LeavePreMenu() {
     const Route* point = app.GetRouteByStep(app.CurrentStep());
     const auto open = [&app](int scene) { app.MoveToLevel(PastLoadScreen(scene), false, app.GetLocationOnRoute()); };
     if (app.MaxPlayedLevel() <= firstLocationSceneIndex) {
-        if (point) Prefs().SetInt(OpenedKey(*point), 1);
+        if (point) HelpFunctions::MarkLocationPaid(point->location);
         VraUtils::VraDebugOut("Load first level");
         open(app.MaxPlayedLevel());
-    } else if (point && !Prefs().HasKey(OpenedKey(*point)) && app.ShowEndscreen(point->location)) {
-        Prefs().SetInt(OpenedKey(*point), 1);
+    } else if (point && !HelpFunctions::IsLocationPaid(point->location) && app.ShowEndscreen(point->location)) {
+        HelpFunctions::MarkLocationPaid(point->location);
         open(app.LastPlayedLevel());
     } else {
         open(app.GetNextLocation());
