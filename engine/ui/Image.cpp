@@ -75,7 +75,7 @@ bool Image::IsSliced() const {
 
 Bounds Image::Area() const {
     const Bounds whole = Rect().LocalBounds();
-    if (!keepAspect || !sprite || IsSliced()) return whole;
+    if (!keepAspect || !sprite) return whole;
     const Vec2 size = sprite->Size() * std::min(whole.width / sprite->Size().x, whole.height / sprite->Size().y);
     return Bounds::Between(-size * Rect().Pivot(), size - size * Rect().Pivot());
 }

@@ -19,7 +19,7 @@ public:
 
     SpritePtr sprite;
     Material material = Material::Normal;
-    /// Fits the sprite into the rectangle instead of stretching it, unless it is sliced.
+    /// Fits the sprite into the rectangle instead of stretching it.
     bool keepAspect = false;
     /// The share that is shown, from 0 to 1.
     float fill = 1;

@@ -2,11 +2,11 @@
 
 #include "core/AppController.h"
 #include "core/helpers/Scenes.h"
-#include "core/ui/LanguageController.h"
 #include "engine/Services.h"
 #include "engine/assets/AudioSource.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Text.h"
+#include "gamelogic/taskpanel/TextMarkup.h"
 #include "menus/story/StoryExits.h"
 
 namespace fennow {
@@ -32,7 +32,7 @@ void LoadScreenController::OnCreate() {
 void LoadScreenController::SetStoryText() {
     const int scene = AppController::Instance->LevelToLoad();
     const bool levelFollows = scene + 1 < HelpFunctions::GetSceneCountInGame();
-    storyText->text = LanguageController::GetString(
+    storyText->text = HelpFunctions::GetMarkedText(
         levelFollows ? "Level" + std::to_string(scene - firstLocationSceneIndex) + "text" : "common_message_end");
 }
 
