@@ -38,6 +38,7 @@ void Image::Describe(Schema<Image>& schema) {
     schema.Field("sprite", &Image::sprite);
     schema.Field("material", &Image::material);
     schema.Field("keepAspect", &Image::keepAspect);
+    schema.Field("cover", &Image::cover);
     schema.Field("fill", &Image::fill);
     schema.Field("fillFrom", &Image::fillFrom);
     schema.Field("borderScale", &Image::borderScale);
@@ -75,8 +76,9 @@ bool Image::IsSliced() const {
 
 Bounds Image::Area() const {
     const Bounds whole = Rect().LocalBounds();
-    if (!keepAspect || !sprite) return whole;
-    const Vec2 size = sprite->Size() * std::min(whole.width / sprite->Size().x, whole.height / sprite->Size().y);
+    if (!(keepAspect || cover) || !sprite) return whole;
+    const Vec2 scale{whole.width / sprite->Size().x, whole.height / sprite->Size().y};
+    const Vec2 size = sprite->Size() * (cover ? std::max(scale.x, scale.y) : std::min(scale.x, scale.y));
     return Bounds::Between(-size * Rect().Pivot(), size - size * Rect().Pivot());
 }
 

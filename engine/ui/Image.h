@@ -21,6 +21,8 @@ public:
     Material material = Material::Normal;
     /// Fits the sprite into the rectangle instead of stretching it.
     bool keepAspect = false;
+    /// Keeps the sprite's shape too, but fills the whole rectangle and overflows it away from the pivot.
+    bool cover = false;
     /// The share that is shown, from 0 to 1.
     float fill = 1;
     FillFrom fillFrom = FillFrom::Left;
