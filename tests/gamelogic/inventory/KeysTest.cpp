@@ -39,7 +39,8 @@ protected:
         const TransformKeys& key = *Find<TransformKeys>(name);
         const Ref<Object> parent = key.Owner()->Parent();
         if (parent == key.repoSlot && !key.myCurrentPlace) return "bar";
-        return parent == key.myCurrentPlace && Bar().GetObjectInSlotName(parent->Name()) == name ? parent->Name() : "lost";
+        return parent == key.myCurrentPlace && Bar().GetObjectInSlotName(parent->Name()) == name ? parent->Name()
+                                                                                                 : "lost";
     }
 
     void Drop(const std::string& key, Vec2 point) {
@@ -107,12 +108,12 @@ TEST_F(Keys, AKeyOnItsWayTurnsRoundAndRestsWhileTheGameIsAway) {
     Begin(false);
     Slot("heart").acceptID = {"star"};
     TapInto("star", "heart");
+    Tap(Centre("slot-star"));
     Focus(false);
     const Vec2 frozen = Centre("star");
     Wait(1);
     EXPECT_EQ(Centre("star"), frozen);
     Focus(true);
-    Tap(Centre("slot-star"));
     Wait(1.5f);
     EXPECT_EQ(PlaceOf("star"), "slot-star");
     EXPECT_FALSE(Slot("heart").keyAtThePlace);

@@ -140,9 +140,9 @@ TEST_F(ObjectActions, IdleTypesAndMissingActorsChangeNothing) {
                           RepositoryCatcher::Instance->IsObjectInRepo("sun-wheel"));
     };
     const auto before = state();
-    for (const std::string type : {"none", "switchon", "switchoff", "removeitem", "repouncollect", "repoclear",
-                                   "scrolltopoint", "modifyemitter", "scriptingmode", "exitscriptingmode",
-                                   "repouncollectall"})
+    for (const std::string type :
+         {"none", "switchon", "switchoff", "removeitem", "repouncollect", "repoclear", "scrolltopoint", "modifyemitter",
+          "scriptingmode", "exitscriptingmode", "repouncollectall"})
         for (const std::string& actor : {std::get<0>(before)->Name(), std::string("sun-wheel")})
             Do("type='" + type + "' actor='" + actor + "'");
     Do("type='hide' actor='nobody'");

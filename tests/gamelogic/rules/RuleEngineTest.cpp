@@ -58,11 +58,14 @@ TEST_F(RuleEngine, PrefersTheRouteStepThenTheSceneThenTheNamedActor) {
                                  <rule name="elsewhere" event="didPlay" scene="Study"/>
                                  <rule name="open"/>)");
     Enter("MansionGate", GameType::FindObject, "3");
-    const std::tuple<Rule::EventType, const char*, const char*> cases[] = {
-        {Rule::ET_tapped, "key", "key"},         {Rule::ET_tapped, "door", "any"},
-        {Rule::ET_tapped, "", "any"},            {Rule::ET_foundDidOut, "key", "global-step"},
-        {Rule::ET_didPlay, "", "none"},          {Rule::ET_callRule, "open", "open"},
-        {Rule::ET_callRule, "shared", "global-call"}, {Rule::ET_callRule, "unknown", "none"}};
+    const std::tuple<Rule::EventType, const char*, const char*> cases[] = {{Rule::ET_tapped, "key", "key"},
+                                                                           {Rule::ET_tapped, "door", "any"},
+                                                                           {Rule::ET_tapped, "", "any"},
+                                                                           {Rule::ET_foundDidOut, "key", "global-step"},
+                                                                           {Rule::ET_didPlay, "", "none"},
+                                                                           {Rule::ET_callRule, "open", "open"},
+                                                                           {Rule::ET_callRule, "shared", "global-call"},
+                                                                           {Rule::ET_callRule, "unknown", "none"}};
     for (const auto& [event, actor, rule] : cases) EXPECT_EQ(NameOfRuleFor(event, actor), rule) << actor;
 
     AppController::Instance->SetCurrentStep("4");

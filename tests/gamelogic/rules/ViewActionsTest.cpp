@@ -61,8 +61,10 @@ TEST_F(ViewActions, ScrollingBringsAnObjectIntoViewAndAShakeEndsWhereItBegan) {
 
 TEST_F(ViewActions, TheScreenAndTheScrollingAreLockedAndFreed) {
     Enter("MansionGate");
-    const std::tuple<std::string, bool, bool> steps[] = {
-        {"lockscreen", true, true}, {"unlockscreen", false, false}, {"fixscroll", false, true}, {"unfixscroll", false, false}};
+    const std::tuple<std::string, bool, bool> steps[] = {{"lockscreen", true, true},
+                                                         {"unlockscreen", false, false},
+                                                         {"fixscroll", false, true},
+                                                         {"unfixscroll", false, false}};
     for (const auto& [type, locked, fixed] : steps) {
         SCOPED_TRACE(type);
         Do("type='" + type + "'");
