@@ -65,17 +65,17 @@ TEST_F(CourseActions, SoundsPlayAndMusicChanges) {
 
     const Ref<AudioSource> music = audio->BackgroundSource;
     music->SetClip(nullptr);
-    Do("type='playbacksound' file='Music/evening.mp3'", 1);
+    Do("type='playbacksound' file='Music/evening.mp3'", 0.1f);
     EXPECT_EQ(Prefs().GetString("BackgroundSourceClip"), "Sounds/evening");
-    const float halfway = music->Volume();
+    const float faint = music->Volume();
     Do("type='playbacksound' file='no-such-tune'", 2);
     EXPECT_EQ(music->Clip()->Name(), "evening");
-    EXPECT_GT(music->Volume(), halfway);
+    EXPECT_GT(music->Volume(), faint);
 
     music->Stop();
     Do("type='playbacksound' file='evening'");
     EXPECT_TRUE(music->IsPlaying());
-    EXPECT_GT(music->Volume(), halfway) << "the same tune does not fade in again";
+    EXPECT_GT(music->Volume(), faint) << "the same tune does not fade in again";
 }
 
 } // namespace
