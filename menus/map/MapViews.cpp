@@ -10,6 +10,8 @@ void MapViews::Describe(Schema<MapViews>& schema) {
     schema.Field("carouselButton", &MapViews::carouselButton);
     schema.Field("mapButton", &MapViews::mapButton);
     schema.Field("title", &MapViews::title);
+    schema.Field("controls", &MapViews::controls);
+    schema.Field("cluster", &MapViews::cluster);
     schema.Handler("ShowMap", &MapViews::ShowMap);
     schema.Handler("ShowCarousel", &MapViews::ShowCarousel);
     schema.Handler("ShowTitle", &MapViews::ShowTitle);
@@ -17,6 +19,10 @@ void MapViews::Describe(Schema<MapViews>& schema) {
 
 void MapViews::OnStart() {
     SetCarouselShown(false);
+}
+
+void MapViews::OnAnimate() {
+    controls->SetShown(!title->IsShown() && !cluster->IsShown());
 }
 
 void MapViews::ShowMap() {

@@ -17,13 +17,18 @@ private:
     /// The carousel stays active until now so that the scene hook can turn it to the last location played.
     void OnStart() override;
 
+    /// The controls give way to the title menu and to an open cluster.
+    void OnAnimate() override;
+
     void SetCarouselShown(bool shown);
 
     Ref<Object> carousel;
+    Ref<Object> controls;
     /// The button that leads to the carousel, and the one that leads back.
     Ref<Object> carouselButton;
     Ref<Object> mapButton;
     Ref<Object> title;
+    Ref<Object> cluster;
 };
 
 } // namespace fennow

@@ -3,6 +3,7 @@
 #include "tools/art/steps/Copies.h"
 #include "tools/art/steps/Layouts.h"
 #include "tools/art/steps/Locations.h"
+#include "tools/art/steps/Map.h"
 #include "tools/art/steps/Pictures.h"
 #include "tools/art/steps/Scenes.h"
 #include "tools/art/steps/Sounds.h"
@@ -25,6 +26,7 @@ bool BuildResources(const Options& options) {
     AddLayoutFiles(build);
     AddScenes(build);
     AddStands(build);
+    AddMapFiles(build);
     if (!build.jobs.Run(options.threads)) return false;
 
     build.output.RemoveStale();
