@@ -1,0 +1,64 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "menus/ChooseModePanel.h"
+#include "menus/MainMenuObjectHolder.h"
+#include "tests/menus/MenuTest.h"
+
+namespace fennow {
+namespace {
+
+class ChooseModePanelTest : public MenuTest {
+protected:
+    static ChooseModePanel& Panel() { return *MainMenuObjectHolder::InScene()->modePanel->Get<ChooseModePanel>(); }
+    static bool IsUsable(const std::string& arrow) { return Find<Button>(arrow)->interactable; }
+    void Open(const std::string& location, GameType mode = GameType::FindObject) {
+        EnterMap();
+        Panel().OpenPanelForLocation(location, mode);
+        Wait(0.7f);
+    }
+};
+
+TEST_F(ChooseModePanelTest, TheFirstTapSelectsAModeAndTheSecondPlaysIt) {
+    ReachStep(2, 2.5f);
+    Prefs().SetInt("GasStation_modeDarkMode", 0);
+    Open("GasStation");
+    EXPECT_EQ(TextOf("ModePanel/Percent"), "50%");
+    EXPECT_FLOAT_EQ(Find<Image>("ModePanel/Star3/Fill")->fill, 0.5f);
+    EXPECT_TRUE(Find("NightMode/TripleStars"));
+    EXPECT_FALSE(Find("PuzzleMode/TripleStars"));
+
+    Choose("NightMode");
+    EXPECT_EQ(TextOf("ModePanel/Description"), "Night");
+    Tap("NightMode");
+    WaitUntil("GasStation");
+    EXPECT_EQ(App().gameType, GameType::DarkMode);
+}
+
+TEST_F(ChooseModePanelTest, OtherModesNeedOnePass) {
+    ReachStep(2);
+    Open("VillageShop", GameType::Puzzle);
+    EXPECT_EQ(ActiveDialog(), "Dialog");
+    EXPECT_EQ(Panel().currentMode->Name(), "ListMode");
+    EXPECT_EQ(TextOf("ModePanel/Percent"), "0%");
+}
+
+TEST_F(ChooseModePanelTest, ALocationThatLacksStarsGivesWayToTheOneBefore) {
+    ReachStep(2, 0.4f);
+    Open("VillageShop");
+    EXPECT_EQ(Panel().currentLevelName, "GasStation");
+    EXPECT_FALSE(IsUsable("PreviousLocation"));
+    EXPECT_FALSE(IsUsable("NextLocation"));
+}
+
+TEST_F(ChooseModePanelTest, TheArrowsSkipBridgesAndStopWhereTheRouteHasGot) {
+    ReachStep(4);
+    Open("VillageShop");
+    Choose("NextLocation");
+    EXPECT_EQ(Panel().currentLevelName, "MansionYard");
+    EXPECT_FALSE(IsUsable("NextLocation"));
+    Choose("PreviousLocation");
+    EXPECT_EQ(Panel().currentLevelName, "VillageShop");
+}
+
+} // namespace
+} // namespace fennow
