@@ -1,6 +1,6 @@
+#include "menus/ChooseModePanel.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "menus/ChooseModePanel.h"
 #include "menus/MainMenuObjectHolder.h"
 #include "tests/menus/MenuTest.h"
 
@@ -23,7 +23,7 @@ TEST_F(ChooseModePanelTest, TheFirstTapSelectsAModeAndTheSecondPlaysIt) {
     Prefs().SetInt("GasStation_modeDarkMode", 0);
     Open("GasStation");
     EXPECT_EQ(TextOf("ModePanel/Percent"), "50%");
-    EXPECT_FLOAT_EQ(Find<Image>("ModePanel/Star3/Fill")->fill, 0.5f);
+    EXPECT_FLOAT_EQ(Seen("ModePanel/Star3/Fill")->Get<Image>()->fill, 0.5f);
     EXPECT_TRUE(Find("NightMode/TripleStars"));
     EXPECT_FALSE(Find("PuzzleMode/TripleStars"));
 

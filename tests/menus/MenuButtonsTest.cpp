@@ -1,8 +1,8 @@
+#include "menus/MenuButtons.h"
 #include "core/Deployment.h"
 #include "core/ui/LanguageController.h"
 #include "engine/platform/scripted/ScriptedOpener.h"
 #include "engine/ui/Image.h"
-#include "menus/MenuButtons.h"
 #include "menus/map/SelectLevel.h"
 #include "tests/menus/MenuTest.h"
 
@@ -81,7 +81,8 @@ TEST_F(MenuButtonsTest, TheMenuSizeGoesRoundInBothDirections) {
         const char* button;
         const char* size;
         float scale;
-    } steps[] = {{"NextSizeButton", "Big", 0.8f}, {"NextSizeButton", "Small", 0.4f}, {"PreviousSizeButton", "Big", 0.8f}};
+    } steps[] = {
+        {"NextSizeButton", "Big", 0.8f}, {"NextSizeButton", "Small", 0.4f}, {"PreviousSizeButton", "Big", 0.8f}};
     for (const auto& step : steps) {
         Choose(step.button);
         EXPECT_EQ(Prefs().GetString("UISize"), step.size);
@@ -115,8 +116,9 @@ TEST_F(MenuButtonsTest, TheLinksOpenTheirAddresses) {
     for (const char* button : {"AboutButton", "LikeButton", "MoreGamesButton", "SocialButton", "PrivacyPolicyButton"})
         Choose(button);
     EXPECT_THAT(dynamic_cast<ScriptedOpener&>(*Outside().opener).opened,
-                testing::ElementsAre(testing::HasSubstr(Deployment::currentGameBundleID), Deployment::googlePlayMakerURL,
-                                     Deployment::socialPageURL, Deployment::privacyPolicyURL));
+                testing::ElementsAre(testing::HasSubstr(Deployment::currentGameBundleID),
+                                     Deployment::googlePlayMakerURL, Deployment::socialPageURL,
+                                     Deployment::privacyPolicyURL));
     EXPECT_EQ(App().PlayerRatedGame(), 1);
 }
 

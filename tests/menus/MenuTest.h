@@ -13,7 +13,12 @@ namespace fennow {
 class MenuTest : public GameTest {
 protected:
     static AppController& App() { return *AppController::Instance; }
-    static std::string TextOf(const std::string& name) { return Named(name)->GetBelow<Text>()->text; }
+    /// An active object, by a name or by "Outer/Inner" with any depth between the names.
+    static Ref<Object> Seen(const std::string& path) {
+        const std::size_t last = path.rfind('/');
+        return last == std::string::npos ? Find(path) : Seen(path.substr(0, last))->FindBelow(path.substr(last + 1));
+    }
+    static std::string TextOf(const std::string& name) { return Seen(name)->GetBelow<Text>()->text; }
     static std::string ActiveDialog() {
         const Ref<Object> dialog = KeyInputManager::Instance->currentActiveDialog;
         return dialog ? dialog->Name() : "";
@@ -45,7 +50,7 @@ protected:
 
     /// Leaves dialogs the time to open or close.
     void Choose(const std::string& name) {
-        Tap(name);
+        Tap(PointOn(*Seen(name)).value());
         Wait(0.7f);
     }
 };

@@ -66,7 +66,7 @@ TEST_F(MapTest, AClusterShowsItsButtonsUntilTheBackKey) {
     const Bounds button = Named("WorkshopButton")->Rect().WorldBounds();
     const Bounds panel = Named("BunchPanel/Back")->Rect().WorldBounds();
     EXPECT_TRUE(panel.Contains(button.Min()) && panel.Contains(button.Max()));
-    EXPECT_FLOAT_EQ(Find<Image>("WorkshopButton/Picture")->color.a, 1);
+    EXPECT_FLOAT_EQ(Seen("WorkshopButton/Picture")->Get<Image>()->color.a, 1);
 
     Choose("WorkshopButton");
     Choose("ModePanel/CloseButton");
