@@ -51,12 +51,12 @@ TEST_P(ShippedStoryTest, ANewPlayerSeesTheStartPanelThenEveryStoryOnTheWayToTheF
     Restart();
     Wait(25);
     EXPECT_FALSE(StoryIsPlaying());
-    Tap("LaunchCrossPromoPanel/ContinueButton");
+    Tap("ContinueButton");
     EXPECT_EQ(Watch(GetParam()), 5);
 
     Play("until MainMenu 1\nwait 1");
     EXPECT_FALSE(StoryIsPlaying());
-    Tap("MenuPanel/PlayButton");
+    Tap("PlayButton");
     EXPECT_EQ(Watch(GetParam()), 1);
     EXPECT_EQ(Saved().GetInt("ShowOnMapPrescript_1"), 1);
 
@@ -67,7 +67,7 @@ TEST_P(ShippedStoryTest, ANewPlayerSeesTheStartPanelThenEveryStoryOnTheWayToTheF
 
     Play("restart\nwait 1\nkey Escape");
     EXPECT_EQ(Watch(GetParam()), 1);
-    Play("until MainMenu 1\nwait 1\ntap MenuPanel/MapButton\nwait 1");
+    Play("until MainMenu 1\nwait 1\ntap MapButton\nwait 1");
     EXPECT_FALSE(StoryIsPlaying());
 }
 
