@@ -75,7 +75,8 @@ private:
     // The cutting.
     void SlicePuzzle();
     float ChooseGrid();
-    Ref<Object> AddPlainTile(std::string_view name) const;
+    std::optional<float> ReadPreparedGrid();
+    Ref<Object> AddPlainTile(std::string_view name, const SpritePtr& sprite) const;
     void AddPlate(Vec2 origin, float side);
     void AddPieces(Vec2 origin, float side, float textureScale, Vec2 offset);
 
@@ -104,7 +105,6 @@ private:
 
     int passCount = 0;
     TexturePtr currentfonTexture;
-    std::vector<Vec2> startPositions;
 
     Ref<Text> timer;
     /// The clock counts down.

@@ -48,6 +48,7 @@ private:
     void Lift();
     void LetGo();
     void Drop();
+    void ShowWhetherRight() const;
     void Record(std::vector<int>& correct, bool value) const;
     Routine DisableAtStart();
     Routine MoveTo(Vec2 target);
@@ -57,6 +58,7 @@ private:
     /// For the piece in hand: the piece under the pointer.
     Ref<Object> mouseOverPosition;
     Vec2 startMovingPosition;
+    RoutineHandle move;
     bool isSwapable = false;
     bool isSwapableAndRotating = false;
     bool isDragging = false;

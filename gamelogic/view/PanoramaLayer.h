@@ -10,7 +10,7 @@ class PanoramaLayer : public Component {
 public:
     static void Describe(Schema<PanoramaLayer>& schema);
 
-    /// Fits the items to the picture's scale, a moment later.
+    /// Fits the items to the picture's scale, which puts them back where the scene had them.
     void AdjustZooming();
     void CalculateOffset();
     /// What to add to an x of the picture, in its own units, to reach the turn of it that the panel has come to.
@@ -28,21 +28,21 @@ public:
     float speed = 1;
 
 protected:
-    /// Notes the items' places and sizes, from which every fit starts.
-    void RecordItems();
-    /// The step of every frame, after the panel has moved.
-    void ClampAndWrap();
+    void OnStart() override;
+    /// Comes after everything that moves the panel, so no frame is drawn with a gap.
+    void OnLayout() override;
+    /// A puzzle only takes its picture of the layers.
+    static bool StandsStill();
 
     std::vector<Ref<Object>> buttonsArray;
 
 private:
-    Routine Refit();
+    void Wrap(const Ref<Object>& item) const;
 
     Ref<Object> center;
     std::vector<Vec2> buttonsStartPosition;
     std::vector<Vec2> sizeStartValue;
-    float currentZoom = 0;
-    float currentScaleFactor = 0;
+    Ref<Canvas> scaler;
 };
 
 } // namespace fennow

@@ -1,0 +1,33 @@
+#include "gamelogic/view/PanoramaScrollingManager.h"
+
+#include "engine/Services.h"
+#include "engine/scene/Schema.h"
+#include "levelui/endscreen/EndGame.h"
+
+namespace fennow {
+
+void PanoramaScrollingManager::Describe(Schema<PanoramaScrollingManager>& schema) {
+    schema.Inherit<PanoramaLayer>();
+    schema.Field("horizontalSpeed", &PanoramaScrollingManager::horizontalSpeed);
+    schema.Field("verticalSpeed", &PanoramaScrollingManager::verticalSpeed);
+}
+
+void PanoramaScrollingManager::OnCreate() {
+    if (!Instance && IsEnabled())
+        Instance = this;
+    else
+        Remove();
+}
+
+void PanoramaScrollingManager::OnStart() {
+    PanoramaLayer::OnStart();
+    endScreen = Find<EndGame>("GameController")->dialog;
+}
+
+void PanoramaScrollingManager::OnFrame() {
+    if (StandsStill() || (endScreen && endScreen->IsShown())) return;
+    const Vec2 axes{Controls().Axis("Horizontal"), Controls().Axis("Vertical")};
+    scrollPanel->Rect().Move(-axes * Vec2{horizontalSpeed, verticalSpeed} * DeltaTime());
+}
+
+} // namespace fennow
