@@ -39,7 +39,8 @@ void SetTransparency(const Ref<Object>& leftItem, const Ref<Object>& rightItem) 
 
 /// Takes the first item of that name out of the list and out of play.
 bool Withdraw(ItemList& list, const std::string& name) {
-    const auto found = std::ranges::find_if(list, [&](const Ref<Object>& item) { return item && item->Name() == name; });
+    const auto found =
+        std::ranges::find_if(list, [&](const Ref<Object>& item) { return item && item->Name() == name; });
     if (found == list.end()) return false;
     SetTappable(*found, false);
     list.erase(found);

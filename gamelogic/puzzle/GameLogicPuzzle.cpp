@@ -153,7 +153,7 @@ void GameLogicPuzzle::Finish() {
         return;
     }
     if (findText && AppController::ShowAutoWellDoneForLevel(HelpFunctions::GetSceneName()))
-        findText->SetText(LanguageController::GetString("Well done!"));
+        findText->text = LanguageController::GetString("Well done!");
     Get<EndGame>()->CallLater(endDelay, &EndGame::DialogTrue);
 }
 

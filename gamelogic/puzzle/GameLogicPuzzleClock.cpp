@@ -15,7 +15,7 @@ constexpr int secondsPerMinute = 60;
 constexpr const char* timerKey = "timer";
 
 std::vector<int> TimeLimits() {
-    return AppController::Instance->GetTimeoutForLevel(HelpFunctions::GetSceneName());
+    return AppController::GetTimeoutForLevel(HelpFunctions::GetSceneName());
 }
 
 } // namespace
@@ -29,7 +29,7 @@ void GameLogicPuzzle::SetUpClock() {
     Prefs().SetInt(timerKey, 0);
     isTimer = true;
     time = limit;
-    timer->SetText("00:00");
+    timer->text = "00:00";
     min = time / secondsPerMinute;
     sec = static_cast<float>(time % secondsPerMinute);
 }
@@ -56,7 +56,7 @@ void GameLogicPuzzle::RunClock() {
         sec = 0;
         ++min;
     }
-    timer->SetText(FormatTwoDigits(static_cast<float>(min)) + ":" + FormatTwoDigits(sec));
+    timer->text = FormatTwoDigits(static_cast<float>(min)) + ":" + FormatTwoDigits(sec);
 }
 
 void GameLogicPuzzle::RecordTime() const {

@@ -99,7 +99,7 @@ void GameLogicPuzzle::RemoveInactiveItems() {
 
 TexturePtr GameLogicPuzzle::GetCanvasRenderTexture(const Bounds& rect) const {
     const Pixels level = CaptureWhole(*items->GetAbove<Canvas>(), levelSize);
-    return std::make_shared<Texture>("puzzle", level.Crop(rect.Intersection(Bounds::Between({}, levelSize))));
+    return std::make_shared<Texture>("puzzle", level.Cropped(rect));
 }
 
 Routine GameLogicPuzzle::RemoveImages() {

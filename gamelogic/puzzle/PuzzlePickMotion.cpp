@@ -32,9 +32,8 @@ void PuzzlePick::MoveToPosition(Vec2 target) {
     move = Start(MoveTo(target));
 }
 
-// The parent of the board has the board's own rectangle, so a position means the same in both.
 Routine PuzzlePick::MoveTo(Vec2 target) {
-    Owner()->SetParent(logic->items->Parent(), Keep::Layout);
+    Owner()->BringToFront();
     float distance = 0;
     do {
         distance = Distance(Rect().Position(), target);
@@ -46,7 +45,6 @@ Routine PuzzlePick::MoveTo(Vec2 target) {
     isTargetable = true;
     if (Instance == this) Instance = nullptr;
     if (logic->currentSwappingItem == Owner()) logic->currentSwappingItem = nullptr;
-    Owner()->SetParent(logic->items, Keep::Layout);
     CheckPosition();
     logic->CheckForSamePositions(target);
 }

@@ -23,6 +23,10 @@ bool PanoramaLayer::StandsStill() {
     return static_cast<bool>(GameLogicPuzzle::Instance);
 }
 
+void PanoramaLayer::OnCreate() {
+    if (buttonsArray.empty()) buttonsArray = scrollPanel->Children();
+}
+
 void PanoramaLayer::OnStart() {
     scaler = Owner()->GetAbove<Canvas>();
     for (const Ref<Object>& item : buttonsArray) {
@@ -38,12 +42,15 @@ void PanoramaLayer::AdjustZooming() {
     const float zoom = scaler->Owner()->GetBelow<LevelController>()->cummulativeZoom;
     if (zoom == kZoom) return;
     kZoom = zoom;
+    scrollPanel->Rect().SetSize(sizeBG * kZoom);
     for (std::size_t index = 0; index < buttonsArray.size(); ++index) {
         const Ref<Object>& item = buttonsArray[index];
         if (!item) continue;
         item->Rect().SetPosition(buttonsStartPosition.at(index) * kZoom);
-        item->Rect().SetRelativeSize(sizeStartValue.at(index) * kZoom);
-        if (item->Get<ParticleEmitter>()) item->Rect().SetScale(kZoom);
+        if (item->Get<ParticleEmitter>())
+            item->Rect().SetScale(kZoom);
+        else
+            item->Rect().SetRelativeSize(sizeStartValue.at(index) * kZoom);
     }
 }
 

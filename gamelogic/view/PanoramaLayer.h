@@ -28,12 +28,14 @@ public:
     float speed = 1;
 
 protected:
+    void OnCreate() override;
     void OnStart() override;
     /// Comes after everything that moves the panel, so no frame is drawn with a gap.
     void OnLayout() override;
     /// A puzzle only takes its picture of the layers.
     static bool StandsStill();
 
+    /// The items that go round: all of the panel's children, unless the scene lists some.
     std::vector<Ref<Object>> buttonsArray;
 
 private:

@@ -13,6 +13,7 @@ void PanoramaScrollingManager::Describe(Schema<PanoramaScrollingManager>& schema
 }
 
 void PanoramaScrollingManager::OnCreate() {
+    PanoramaLayer::OnCreate();
     if (!Instance && IsEnabled())
         Instance = this;
     else

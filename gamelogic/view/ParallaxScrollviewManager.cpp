@@ -21,6 +21,7 @@ void ParallaxScrollviewManager::Describe(Schema<ParallaxScrollviewManager>& sche
 }
 
 void ParallaxScrollviewManager::OnCreate() {
+    PanoramaLayer::OnCreate();
     speed = (parallaxValue + 1) * baseSpeed;
     mainScrollPanel = Find<PanoramaScrollingManager>("LevelPanel")->scrollPanel;
     ResetObjectsPosition();

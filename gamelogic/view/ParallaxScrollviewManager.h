@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gamelogic/view/PanoramaLayer.h"
 #include "engine/ui/PointerEvent.h"
+#include "gamelogic/view/PanoramaLayer.h"
 
 namespace fennow {
 

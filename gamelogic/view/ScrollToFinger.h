@@ -4,22 +4,22 @@
 
 namespace fennow {
 
-/// Keeps the halves of a differences picture in step. The left one leads: its canvas does the zooming and the scrolling
-/// by keys, edges and hints for both. The right one leads only while the player drags it.
+/// Keeps the halves of a differences picture in step. The half that the player dragged last leads, so the other one
+/// also follows it while it glides on; when the game scrolls, the left one leads.
 class ScrollToFinger final : public Component {
 public:
     static void Describe(Schema<ScrollToFinger>& schema);
 
-    /// The right half takes the left one's place.
-    void ScrollFingerLeft();
-    /// The left half takes the right one's place, if that is being dragged.
-    void ScrollFingerRight();
+    /// The other half takes the zoom and the place of the named one.
+    void ScrollFingerLeft() const;
+    void ScrollFingerRight() const;
 
 private:
     void OnLayout() override;
 
     Ref<ScrollView> levelLeft;
     Ref<ScrollView> levelRight;
+    bool rightLeads = false;
 };
 
 } // namespace fennow

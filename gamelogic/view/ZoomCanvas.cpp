@@ -32,8 +32,11 @@ void ZoomCanvas::OnStart() {
 
 void ZoomCanvas::OnFrame() {
     HandleInput();
-    if (GameLogicDifference::Instance)
-        Content().SetPosition({WithinBoundary(Content().Position().x), Content().Position().y});
+    if (GameLogicDifference::Instance) KeepInBoundary();
+}
+
+void ZoomCanvas::KeepInBoundary() const {
+    Content().SetPosition({WithinBoundary(Content().Position().x), Content().Position().y});
 }
 
 Rectangle& ZoomCanvas::Content() const {

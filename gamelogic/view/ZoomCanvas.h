@@ -17,6 +17,8 @@ public:
     /// Brings a point of the picture, given in shares of its size, to the middle of the view.
     void ScrollCanvasToPosition(float x, float y, float duration, float delay);
     void ZoomOut(float time);
+    /// Moves the view back into the running mode's focus rectangle.
+    void KeepInBoundary() const;
     void SetScrollEnabled(bool value);
     void FixScroll(bool value) { fixScroll = value; }
     void SetScaleFactor(float scale);
