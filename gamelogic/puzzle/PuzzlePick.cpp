@@ -99,7 +99,7 @@ void PuzzlePick::Lift() {
     Instance = this;
     logic->currentSwappingItem = Owner();
     startMovingPosition = Rect().Position();
-    Owner()->BringToFront();
+    Owner()->SetParent(logic->items->Parent(), Keep::Layout);
     mouseOverPosition = nullptr;
     checkPress = true;
     SetSolid(*this, false);

@@ -32,8 +32,9 @@ void PuzzlePick::MoveToPosition(Vec2 target) {
     move = Start(MoveTo(target));
 }
 
+// The parent of the board has the board's own rectangle, so a position means the same in both.
 Routine PuzzlePick::MoveTo(Vec2 target) {
-    Owner()->BringToFront();
+    Owner()->SetParent(logic->items->Parent(), Keep::Layout);
     float distance = 0;
     do {
         distance = Distance(Rect().Position(), target);
@@ -45,6 +46,7 @@ Routine PuzzlePick::MoveTo(Vec2 target) {
     isTargetable = true;
     if (Instance == this) Instance = nullptr;
     if (logic->currentSwappingItem == Owner()) logic->currentSwappingItem = nullptr;
+    Owner()->SetParent(logic->items, Keep::Layout);
     CheckPosition();
     logic->CheckForSamePositions(target);
 }

@@ -24,7 +24,7 @@ bool PanoramaLayer::StandsStill() {
 }
 
 void PanoramaLayer::OnCreate() {
-    if (buttonsArray.empty()) buttonsArray = scrollPanel->Children();
+    if (buttonsArray.empty()) buttonsArray = scrollPanel->FindChild("Items")->Children();
 }
 
 void PanoramaLayer::OnStart() {

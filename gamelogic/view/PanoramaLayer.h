@@ -35,7 +35,7 @@ protected:
     /// A puzzle only takes its picture of the layers.
     static bool StandsStill();
 
-    /// The items that go round: all of the panel's children, unless the scene lists some.
+    /// The items that go round: the children of the panel's "Items", unless the scene lists some.
     std::vector<Ref<Object>> buttonsArray;
 
 private:

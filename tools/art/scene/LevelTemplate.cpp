@@ -1,9 +1,13 @@
 #include "tools/art/scene/LevelTemplate.h"
 
 #include "tools/art/scene/ItemRoles.h"
+#include "tools/art/scene/PictureTemplate.h"
 #include "tools/art/scene/SceneMarkup.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
+#include <filesystem>
 
 namespace art {
 
@@ -38,6 +42,74 @@ void AddPairMode(pugi::xml_node controller, const ItemRoles& roles) {
     AddElement(controller, "GameLogicFindPair", {{"allActiveItems", References("LevelCanvas", roles.pool)}});
 }
 
+/// Overlapping strips of the picture, each a little wider than a half's view; the random differences lie in one.
+std::string FocusRectangles(const LocationLayout& layout) {
+    const int width = std::min(layout.width, layout.height * 5 / 4);
+    const int count = layout.IsPanorama() ? 4 : 2;
+    std::string list;
+    for (int strip = 0; strip < count; ++strip)
+        list += fmt::format("{}{} 0 {} {}", list.empty() ? "" : ", ", (layout.width - width) * strip / (count - 1),
+                            width, layout.height);
+    return list;
+}
+
+void AddDifferencesMode(pugi::xml_node controller, const LocationLayout& layout, const ItemRoles& roles) {
+    const std::string canvas = "LevelCanvasRight";
+    const auto visit = [&](std::size_t index) {
+        ItemRoles::Ids ids = roles.visits.at(index);
+        std::erase_if(ids, [&](const std::string& id) { return std::ranges::count(roles.pool, id) == 0; });
+        return References(canvas, ids);
+    };
+    const pugi::xml_node mode = AddElement(controller, "GameLogicDifference",
+                                           {{"levelRight", References(canvas, roles.pool)},
+                                            {"levelLeft", References("LevelCanvasLeft", roles.pool)},
+                                            {"firstElements", visit(0)},
+                                            {"secondElements", visit(1)},
+                                            {"thirdElements", visit(2)},
+                                            {"fourthElements", visit(3)},
+                                            {"rects", FocusRectangles(layout)}});
+    AddGroups(mode, roles, canvas);
+}
+
+/// The puzzle's picture for each pass, all 16:9: first the middle at full height, then closer views.
+std::string PassRectangles(const LocationLayout& layout) {
+    struct View {
+        double heightShare, fromLeft, fromBottom;
+    };
+    constexpr std::array<View, 4> views{{{1, 0.5, 0}, {0.8, 0, 0}, {0.8, 1, 0.3}, {0.8, 0.3, 0.7}}};
+    std::string list;
+    for (const View& view : views) {
+        const double height = layout.height * view.heightShare;
+        const double width = std::min<double>(layout.width, height * 16 / 9);
+        list += fmt::format("{}{:.0f} {:.0f} {:.0f} {:.0f}", list.empty() ? "" : ", ",
+                            (layout.width - width) * view.fromLeft, (layout.height - height) * view.fromBottom, width,
+                            height);
+    }
+    return list;
+}
+
+void AddPuzzleMode(pugi::xml_node controller, const LocationLayout& layout, const ItemRoles& roles,
+                   const std::string& variant) {
+    if (variant != "swap" && variant != "turn" && variant != "both")
+        throw std::runtime_error("the level file's puzzle=\"" + variant + "\" must be swap, turn or both");
+    const std::string background = std::filesystem::path(layout.tiles.at(0).file).stem();
+    const pugi::xml_node mode = AddElement(controller, "GameLogicPuzzle",
+                                           {{"rects", PassRectangles(layout)},
+                                            {"isSwapable", variant == "swap" ? "true" : ""},
+                                            {"isSwapableAndRotating", variant == "both" ? "true" : ""},
+                                            {"fonTexturesList", "Images/" + layout.name + "/" + background}});
+    AddGroups(mode, roles, "LevelCanvas");
+}
+
+void AddPanorama(pugi::xml_node level, const LocationLayout& layout) {
+    const pugi::xml_node panel = AddElement(level, "in", {{"path", "LevelCanvas/LevelPanel"}});
+    AddElement(panel, "ScrollView", {{"clamped", "false"}});
+    AddElement(panel, "PanoramaScrollingManager",
+               {{"scrollPanel", "BackgroundArt"}, {"center", "."}, {"sizeBG", PictureSize(layout)}});
+    if (std::ranges::any_of(layout.groups, [](const GroupLayout& group) { return !group.layer.empty(); }))
+        AddUse(AddElement(level, "in", {{"path", "LevelCanvas"}}), LayersTemplatePath(layout));
+}
+
 } // namespace
 
 std::string LevelTemplatePath(const LocationLayout& layout) {
@@ -48,15 +120,28 @@ std::string PictureTemplatePath(const LocationLayout& layout) {
     return LevelTemplatePath(layout) + "Picture";
 }
 
-std::string LevelTemplate(const LocationLayout& layout) {
+std::string PanoramaTemplatePath(const LocationLayout& layout) {
+    return LevelTemplatePath(layout) + "Panorama";
+}
+
+std::string LayersTemplatePath(const LocationLayout& layout) {
+    return LevelTemplatePath(layout) + "Layers";
+}
+
+std::string LevelTemplate(const LocationLayout& layout, const std::string& puzzle) {
     pugi::xml_document document;
     const pugi::xml_node level =
         AddUse(AddElement(document, "template"), "Templates/Level",
-               {{"picture", PictureTemplatePath(layout)}, {"size", fmt::format("{} {}", layout.width, layout.height)}});
+               {{"picture", layout.IsPanorama() ? PanoramaTemplatePath(layout) : PictureTemplatePath(layout)},
+                {"half", PictureTemplatePath(layout)},
+                {"size", PictureSize(layout)}});
     const pugi::xml_node controller = AddElement(level, "in", {{"path", "GameController"}});
     const ItemRoles roles(layout);
     AddFindMode(controller, roles);
     if (roles.hasPairs) AddPairMode(controller, roles);
+    AddDifferencesMode(controller, layout, roles);
+    AddPuzzleMode(controller, layout, roles, puzzle);
+    if (layout.IsPanorama()) AddPanorama(level, layout);
     AddElement(AddElement(level, "in", {{"path", "RepositoryPanel"}}), "RepositoryCatcher",
                {{"slots", References("LevelCanvas", roles.slots)}});
     return ToText(document, pugi::format_indent);

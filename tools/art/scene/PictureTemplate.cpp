@@ -15,29 +15,62 @@ std::string Capitalised(std::string word) {
     return word;
 }
 
+/// The speed of a parallax layer, as the game works it out.
+double LayerSpeed(const GroupLayout& member) {
+    return (member.parallax + 1.0) * 1.1;
+}
+
+double MiddleX(const Rect& area) {
+    return area.x + area.width / 2.0;
+}
+
+/// In a flat picture the pieces hang on their anchors. In a panorama they have places and sizes, which the game moves.
+enum class Shape { Flat, Panorama };
+
 class PictureWriter final {
 public:
-    PictureWriter(const LocationLayout& layout, std::string routeStep)
-        : layout(layout), routeStep(std::move(routeStep)) {}
-
-    std::string Write() {
+    PictureWriter(const LocationLayout& layout, std::string routeStep, Shape shape)
+        : layout(layout), routeStep(std::move(routeStep)), shape(shape) {
         // In the differences mode `twins` names the canvas of the other half, and `half` is the tag of this one.
-        const pugi::xml_node root = AddElement(document, "template", {{"twins", "None"}, {"half", "Background"}});
-        const pugi::xml_node art = AddUse(
-            root, "Templates/Level/Picture",
-            {{"sprite", Sprite(layout.tiles.at(0))}, {"size", fmt::format("{} {}", layout.width, layout.height)}});
+        root = AddElement(document, "template", {{"twins", "None"}, {"half", "Background"}});
+    }
+
+    std::string WritePicture() {
+        const bool tiled = layout.IsPanorama();
+        const pugi::xml_node art =
+            AddUse(root, "Templates/Level/Picture",
+                   {{"sprite", tiled ? "" : Sprite(layout.tiles.at(0))}, {"size", PictureSize(layout)}});
         picture = AddElement(art, "in", {{"path", "Items"}, {"tag", "${half}"}});
+        if (tiled) AddTiles();
+        for (const GroupLayout& group : layout.groups)
+            if (shape == Shape::Flat || group.layer.empty()) AddGroup(group);
+        return Finish();
+    }
+
+    std::string WriteLayers() {
+        std::map<std::string, pugi::xml_node> panels;
         for (const GroupLayout& group : layout.groups) {
-            if (group.kind == "effect")
-                AddEffect(group);
-            else
-                AddGroup(group);
+            if (group.layer.empty()) continue;
+            pugi::xml_node& panel = panels[group.layer];
+            if (!panel) {
+                const pugi::xml_node layer = AddUse(root, "Templates/Level/ParallaxLayer",
+                                                    {{"name", group.layer},
+                                                     {"parallax", fmt::format("{}", group.parallax)},
+                                                     {"pictureSize", PictureSize(layout)}});
+                panel = AddElement(layer, "in", {{"path", "Items"}});
+            }
+            picture = panel;
+            AddGroup(group);
         }
+        return Finish();
+    }
+
+private:
+    std::string Finish() const {
         for (const auto& [name, members] : scripts) AddScriptGroup(name, members);
         return ToText(document, pugi::format_indent);
     }
 
-private:
     static std::string NameOf(const Piece& piece) { return std::filesystem::path(piece.file).stem(); }
     std::string Sprite(const Piece& piece) const { return "Images/" + layout.name + "/" + NameOf(piece); }
 
@@ -46,21 +79,57 @@ private:
         return fmt::format("{:.6f} {:.6f}", x / layout.width, 1 - y / layout.height);
     }
 
-    std::string Anchors(const Rect& area) const {
-        return Anchor(area.x, area.Bottom()) + " " + Anchor(area.Right(), area.y);
+    /// What a group of a parallax layer rests on: the scenery behind it, or else the group itself.
+    const GroupLayout& Support(const GroupLayout& group) const {
+        const Rect& own = group.picture.area;
+        for (const GroupLayout& other : layout.groups) {
+            if (&other == &group) break;
+            const Rect& behind = other.picture.area;
+            if (other.layer == group.layer && own.x < behind.Right() && behind.x < own.Right()) return Support(other);
+        }
+        return group;
+    }
+
+    /// From the middle of a panorama. The game spreads a layer out by its speed, so what belongs together there is
+    /// drawn closer by as much.
+    std::string Position(const Rect& area) const {
+        double x = MiddleX(area);
+        if (current && !current->layer.empty()) {
+            const double fixed = MiddleX(Support(*current).picture.area);
+            x = fixed + (x - fixed) / LayerSpeed(*current);
+        }
+        return fmt::format("{:.2f} {:.2f}", x - layout.width / 2.0, (layout.height - area.height) / 2.0 - area.y);
+    }
+
+    pugi::xml_node Place(pugi::xml_node use, const Rect& area) const {
+        if (shape == Shape::Flat) {
+            SetAttribute(use, "anchors", Anchor(area.x, area.Bottom()) + " " + Anchor(area.Right(), area.y));
+        } else {
+            SetAttribute(use, "position", Position(area));
+            SetAttribute(use, "size", fmt::format("{} {}", area.width, area.height));
+        }
+        return use;
+    }
+
+    /// The tiles take the taps and drags, since a panorama scrolls on beyond the picture's own rectangle.
+    void AddTiles() const {
+        for (const Piece& tile : layout.tiles)
+            AddElement(AddPiece("Scenery", tile, false), "Image", {{"takesHits", "true"}});
     }
 
     /// Rules find only active objects, so what they are to show later begins transparent instead of switched off.
     pugi::xml_node AddPiece(const std::string& kind, const Piece& piece, bool hidden) const {
         const pugi::xml_node use =
-            AddUse(picture, "Templates/Level/" + kind,
-                   {{"name", NameOf(piece)}, {"sprite", Sprite(piece)}, {"anchors", Anchors(piece.area)}});
+            Place(AddUse(picture, "Templates/Level/" + kind, {{"name", NameOf(piece)}, {"sprite", Sprite(piece)}}),
+                  piece.area);
         if (hidden) AddElement(use, "Image", {{"color", "#ffffff00"}, {"takesHits", "false"}});
         return use;
     }
 
     /// A cover shows the very scenery that lies beneath it, so it can stay while what it covers is hidden.
     void AddGroup(const GroupLayout& group) {
+        current = &group;
+        if (group.kind == "effect") return AddEffect(group);
         if (group.shading) AddPiece("Scenery", *group.shading, !group.ShownAtFirst());
         if (group.kind == "item")
             AddItem(group);
@@ -92,8 +161,8 @@ private:
     }
 
     void AddSlot(const GroupLayout& slot) const {
-        AddUse(picture, "Templates/Level/Slot",
-               {{"name", slot.id}, {"anchors", Anchors(slot.picture.area)}, {"wait", slot.Value("wait")}});
+        Place(AddUse(picture, "Templates/Level/Slot", {{"name", slot.id}, {"wait", slot.Value("wait")}}),
+              slot.picture.area);
     }
 
     /// A group's members take their keypoints from one file, named after the group, in the order of the drawing.
@@ -123,25 +192,43 @@ private:
     /// An effect is scaled, not resized, so it hangs on one point and keeps the drawing's units.
     void AddEffect(const GroupLayout& effect) const {
         const Rect& area = effect.picture.area;
-        const std::string centre = Anchor(area.x + area.width / 2.0, area.y + area.height / 2.0);
+        const std::string centre = Anchor(MiddleX(area), area.y + area.height / 2.0);
+        const bool flat = shape == Shape::Flat;
         const pugi::xml_node use = AddUse(picture, "Templates/Effects/" + effect.Value("effect"),
                                           {{"name", effect.id},
-                                           {"anchors", centre + " " + centre},
+                                           {"anchors", flat ? centre + " " + centre : ""},
+                                           {"position", flat ? "" : Position(area)},
                                            {"size", fmt::format("{} {}", area.width, area.height)}});
         if (effect.Is("hidden")) AddElement(use, "ParticleEmitter", {{"enabled", "false"}});
     }
 
     const LocationLayout& layout;
     std::string routeStep;
+    Shape shape;
     pugi::xml_document document;
+    pugi::xml_node root;
+    /// Where pieces are added, and the group that they belong to.
     pugi::xml_node picture;
+    const GroupLayout* current = nullptr;
     std::map<std::string, std::vector<std::string>> scripts;
 };
 
 } // namespace
 
 std::string PictureTemplate(const LocationLayout& layout, const std::string& routeStep) {
-    return PictureWriter(layout, routeStep).Write();
+    return PictureWriter(layout, routeStep, Shape::Flat).WritePicture();
+}
+
+std::string PanoramaTemplate(const LocationLayout& layout, const std::string& routeStep) {
+    return PictureWriter(layout, routeStep, Shape::Panorama).WritePicture();
+}
+
+std::string LayersTemplate(const LocationLayout& layout, const std::string& routeStep) {
+    return PictureWriter(layout, routeStep, Shape::Panorama).WriteLayers();
+}
+
+std::string PictureSize(const LocationLayout& layout) {
+    return fmt::format("{} {}", layout.width, layout.height);
 }
 
 } // namespace art

@@ -8,4 +8,11 @@ namespace art {
 /// `routeStep` is the step of the story that leads here; empty when none does.
 std::string PictureTemplate(const LocationLayout& layout, const std::string& routeStep);
 
+/// A panorama is also written in the form that goes round: its room, and apart from that its parallax layers.
+std::string PanoramaTemplate(const LocationLayout& layout, const std::string& routeStep);
+std::string LayersTemplate(const LocationLayout& layout, const std::string& routeStep);
+
+/// As a scene file has it.
+std::string PictureSize(const LocationLayout& layout);
+
 } // namespace art

@@ -17,10 +17,21 @@ std::string RouteStep(const fs::path& data, const std::string& location) {
     return route.child("route").find_child_by_attribute("location", location.c_str()).attribute("step").value();
 }
 
+std::string PuzzleVariant(const fs::path& data, const std::string& location) {
+    pugi::xml_document level;
+    level.load_file((data / "Levels" / (location + ".xml")).c_str());
+    return level.child("scene").attribute("puzzle").as_string("swap");
+}
+
 void WriteScene(Build& build, const LocationLayout& layout) {
     const fs::path data = build.options.source / "data";
-    build.output.Write(PictureTemplate(layout, RouteStep(data, layout.name)), PictureTemplatePath(layout) + ".xml");
-    build.output.Write(LevelTemplate(layout), LevelTemplatePath(layout) + ".xml");
+    const std::string step = RouteStep(data, layout.name);
+    build.output.Write(PictureTemplate(layout, step), PictureTemplatePath(layout) + ".xml");
+    if (layout.IsPanorama()) {
+        build.output.Write(PanoramaTemplate(layout, step), PanoramaTemplatePath(layout) + ".xml");
+        build.output.Write(LayersTemplate(layout, step), LayersTemplatePath(layout) + ".xml");
+    }
+    build.output.Write(LevelTemplate(layout, PuzzleVariant(data, layout.name)), LevelTemplatePath(layout) + ".xml");
     const fs::path scene = "Scenes/" + layout.name + ".xml";
     if (!fs::exists(data / scene)) build.output.Write(PlainScene(layout), scene);
 }

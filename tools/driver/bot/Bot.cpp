@@ -5,12 +5,14 @@
 #include "core/ui/KeyInputManager.h"
 #include "engine/Services.h"
 #include "engine/ui/ScrollView.h"
+#include "gamelogic/view/ParallaxScrollviewManager.h"
 #include "levelui/endscreen/EndGame.h"
 
 namespace fennow::bot {
 namespace {
 
-constexpr std::array moves{ClearTheWay, FindListedItem, FindPair, PlaceKey, FollowRuleHint};
+constexpr std::array moves{ClearTheWay,   FindListedItem, FindPair,      FindDifference,
+                           SetPieceRight, PlaceKey,       FollowRuleHint};
 
 } // namespace
 
@@ -49,7 +51,9 @@ std::optional<Vec2> Reach(Driver& driver, const Ref<Object>& object) {
     constexpr int mostDrags = 12;
     constexpr float longestShareOfView = 0.4f;
     constexpr float shortestDrag = 30;
-    const Ref<ScrollView> view = object->GetAbove<ScrollView>();
+    // A parallax layer has no scroll view of its own.
+    const Ref<ScrollView> view =
+        object->GetAbove<ParallaxScrollviewManager>() ? Find<ScrollView>("LevelPanel") : object->GetAbove<ScrollView>();
     for (int drag = 0; view && object && drag < mostDrags; ++drag) {
         if (const auto point = driver.PointOn(*object)) return point;
         const Bounds window = view->Rect().WorldBounds();

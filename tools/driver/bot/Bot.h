@@ -21,6 +21,8 @@ bool TapInPicture(Driver& driver, const Ref<Object>& object);
 // The moves, one for each way of playing. Each does one thing, or gives false when it sees nothing to do.
 bool FindListedItem(Driver& driver);
 bool FindPair(Driver& driver);
+bool FindDifference(Driver& driver);
+bool SetPieceRight(Driver& driver);
 bool PlaceKey(Driver& driver);
 /// Taps what a rule has chosen for the next hint.
 bool FollowRuleHint(Driver& driver);

@@ -1,4 +1,5 @@
 #include "gamelogic/items/PickItem.h"
+#include "gamelogic/modes/GameLogicDifference.h"
 #include "gamelogic/modes/GameLogicFindPair.h"
 #include "tools/driver/bot/Bot.h"
 
@@ -13,6 +14,10 @@ bool TapOneOf(Driver& driver, ItemList items) {
 
 bool FindListedItem(Driver& driver) {
     return GameLogicFind::Instance && TapOneOf(driver, GameLogicFind::Instance->activeItems);
+}
+
+bool FindDifference(Driver& driver) {
+    return GameLogicDifference::Instance && TapOneOf(driver, GameLogicDifference::Instance->selectedItemsRight);
 }
 
 bool FindPair(Driver& driver) {
