@@ -1,0 +1,98 @@
+#include "core/helpers/Results.h"
+#include "core/helpers/Scenes.h"
+#include "engine/assets/Texture.h"
+#include "engine/ui/Image.h"
+#include "menus/MainMenuObjectHolder.h"
+#include "menus/stands/StandItemController.h"
+#include "tests/levelui/LevelUiTest.h"
+
+namespace fennow {
+namespace {
+
+class Stands : public LevelUiTest {
+protected:
+    void OpenMenuStand() {
+        Restart();
+        Step(2);
+        Scenes().Load(menuSceneName);
+        WaitUntil(menuSceneName);
+        PassStory();
+        KeyInputManager::Instance->ActivateDialog(MainMenuObjectHolder::InScene()->standPanel);
+        Wait(0.6f);
+    }
+
+    static std::string PictureOf(const std::string& reward) { return Find<Image>(reward)->sprite->name; }
+};
+
+TEST_F(Stands, ABoxIsGivenOnceAndMayUnlockTheBonusLevel) {
+    Enter("Library");
+    Win();
+    ASSERT_EQ(EndScreenController::Instance->lootboxes.size(), 1);
+    EXPECT_EQ(EndScreenController::Instance->lootboxes.front().LootboxID, "Library_FirstPass");
+    EXPECT_EQ(App().GetPuzzleLocation(), "Attic");
+    EXPECT_FALSE(Find("Study_FirstPass"));
+
+    Reenter("Library");
+    Win();
+    ASSERT_EQ(EndScreenController::Instance->lootboxes.size(), 1);
+    EXPECT_EQ(EndScreenController::Instance->lootboxes.front().LootboxID, "Library_SecondPass");
+    EXPECT_EQ(PictureOf("Library_FirstPass"), "postcard");
+}
+
+TEST_F(Stands, TheMenuShowsWhatIsEarnedAndGrantsWhatWasNeverSeen) {
+    Preferences& saved = *platform.preferences;
+    saved.SetInt("FindGameGasStation", 1);
+    saved.SetFloat("Stars_LGasStation", 4.9f);
+    saved.SetInt("FindInTimeGasStation90", 1);
+    saved.SetFloat("Stars_LVillageShop", 5);
+    saved.SetInt("FindGameLibrary", 1);
+    OpenMenuStand();
+    for (const auto& [reward, picture] : {std::pair{"GasStation_FirstPass", "road-map"},
+                                          {"GasStation_SecondPass", "lootbox_bronze"},
+                                          {"GasStation_ThreeStars", "lootbox"},
+                                          {"GasStation_Timer", "car-horn"},
+                                          {"VillageShop_ThreeStars", "piggy-bank"}})
+        EXPECT_EQ(PictureOf(reward), picture) << reward;
+    EXPECT_FALSE(Find("WaitingBox"));
+    EXPECT_EQ(App().GetPuzzleLocation(), "Attic");
+}
+
+TEST_F(Stands, ARewardLeadsToItsLocationUnlessThatIsLocked) {
+    OpenMenuStand();
+    Tap("VillageShop_FirstPass");
+    EXPECT_EQ(OpenDialog(), "Dialog");
+    PressKey(Key::Escape);
+    Wait(0.6f);
+    Tap("GasStation_Timer");
+    EXPECT_EQ(OpenDialog(), "ModePanel");
+    EXPECT_EQ(Prefs().GetInt("timer"), 90);
+}
+
+TEST_F(Stands, WithoutModesARewardExplainsItselfAndStartsTheLevel) {
+    const Flipped flipped(GameSettings::haveModes, false);
+    OpenMenuStand();
+    Tap("GasStation_Timer");
+    Wait(0.6f);
+    EXPECT_THAT(TextOf("StandConfirmDialog/Panel/Content/InfoText"), testing::HasSubstr("01:30"));
+    Tap("PlayReward");
+    WaitUntil("BackgroundArt");
+    EXPECT_EQ(HelpFunctions::GetSceneName(), "GasStation");
+    EXPECT_TRUE(HelpFunctions::IsLocationPaid("GasStation"));
+}
+
+TEST_F(Stands, TheWinScreensPanelOpensOnThisLocationAndMovesByOneCard) {
+    Enter("Kitchen");
+    Win();
+    OpenLootboxes();
+    Tap("StandButton");
+    Wait(0.6f);
+    EXPECT_TRUE(PointOn(*Named("KitchenCard/CardPicture")));
+    const Vec2 place = Named("KitchenCard")->Rect().WorldPosition();
+    Tap("NextCollection");
+    EXPECT_LT(Distance(Named("StudyCard")->Rect().WorldPosition(), place), 1);
+    Tap("StandPanel/Panel/CloseButton");
+    EXPECT_EQ(OpenDialog(), "EndScreen");
+}
+
+} // namespace
+} // namespace fennow
