@@ -42,8 +42,12 @@ void Solve(Driver& driver) {
 
 bool ClearTheWay(Driver& driver) {
     if (Find("BlackScreen")) return true;
-    if (!KeyInputManager::Instance->isDialogOpened()) return false;
-    driver.PressKey(Key::Escape);
+    if (KeyInputManager::Instance->isDialogOpened())
+        driver.PressKey(Key::Escape);
+    else if (Find("SkipTutorial"))
+        driver.Tap("SkipTutorial");
+    else
+        return false;
     return true;
 }
 
