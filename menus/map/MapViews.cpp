@@ -11,7 +11,7 @@ void MapViews::Describe(Schema<MapViews>& schema) {
     schema.Field("mapButton", &MapViews::mapButton);
     schema.Field("title", &MapViews::title);
     schema.Field("controls", &MapViews::controls);
-    schema.Field("cluster", &MapViews::cluster);
+    schema.Field("covers", &MapViews::covers);
     schema.Handler("ShowMap", &MapViews::ShowMap);
     schema.Handler("ShowCarousel", &MapViews::ShowCarousel);
     schema.Handler("ShowTitle", &MapViews::ShowTitle);
@@ -22,7 +22,7 @@ void MapViews::OnStart() {
 }
 
 void MapViews::OnAnimate() {
-    controls->SetShown(!title->IsShown() && !cluster->IsShown());
+    controls->SetShown(std::ranges::none_of(covers, [](const Ref<Object>& cover) { return cover->IsShown(); }));
 }
 
 void MapViews::ShowMap() {

@@ -16,8 +16,6 @@ public:
 private:
     /// The carousel stays active until now so that the scene hook can turn it to the last location played.
     void OnStart() override;
-
-    /// The controls give way to the title menu and to an open cluster.
     void OnAnimate() override;
 
     void SetCarouselShown(bool shown);
@@ -28,7 +26,8 @@ private:
     Ref<Object> carouselButton;
     Ref<Object> mapButton;
     Ref<Object> title;
-    Ref<Object> cluster;
+    /// The controls give way while any of these is shown.
+    std::vector<Ref<Object>> covers;
 };
 
 } // namespace fennow
