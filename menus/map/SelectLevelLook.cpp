@@ -90,14 +90,14 @@ void SelectLevel::ShowStarPicture(float earned, bool awardsStars) {
 
 void SelectLevel::ShowItemCount() {
     if (!countText || !countText->IsShown()) return;
-    if (!AppController::Instance->ShowEndscreen(currentLevelName)) {
-        countText->Hide();
-        if (maxCountText) maxCountText->Hide();
-        if (Contains(countText->Parent()->Name(), "Count")) countText->Parent()->Hide();
-    }
+    const bool isBridge = !AppController::Instance->ShowEndscreen(currentLevelName);
+    if (isBridge) countText->Hide();
+    if (isBridge && maxCountText) maxCountText->Hide();
     const int most = ItemsOnOffer(currentLevelName);
     const int found = std::min(most, HelpFunctions::GetPlayedItemsCountForLevel(currentLevelName));
     const bool known = most != noMaximum;
+    // A parent with such a name holds the count's icon, which says nothing on its own.
+    if (Contains(countText->Parent()->Name(), "Count")) countText->Parent()->SetShown(known && !isBridge);
     Write(countText, !known ? "" : maxCountText ? std::to_string(found) : Fraction(found, most));
     Write(maxCountText, known ? std::to_string(most) : "");
 }

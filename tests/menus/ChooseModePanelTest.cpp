@@ -60,5 +60,13 @@ TEST_F(ChooseModePanelTest, TheArrowsSkipBridgesAndStopWhereTheRouteHasGot) {
     EXPECT_EQ(Panel().currentLevelName, "VillageShop");
 }
 
+TEST_F(ChooseModePanelTest, InALevelTheBackKeyLeadsToTheMap) {
+    ReachStep(2);
+    Play("open GasStation FindObject\nwait 1");
+    const Ref<Object> panel = Named("DialogCanvas")->FindBelow("ModePanel", Hidden::Include);
+    panel->Get<ChooseModePanel>()->OpenPanelForLocation("GasStation", GameType::FindObject);
+    Play("wait 1\nkey Escape\nuntil MainMenu 5");
+}
+
 } // namespace
 } // namespace fennow

@@ -10,6 +10,7 @@
 #include "levelui/offers/SuggestDialogManager.h"
 #include "levelui/panel/GameButtonsPanel.h"
 #include "levelui/tutorials/ZoomInfoManager.h"
+#include "menus/ChooseModePanel.h"
 #include "menus/MenuButtons.h"
 #include "menus/map/BunchPanelManager.h"
 #include "services/HintBonusPanelManager.h"
@@ -104,6 +105,7 @@ constexpr Binding backKey[] = {
     {"RateDialog", Press<RatePanelManager, &RatePanelManager::CloseDialog>, OutsideMenu},
     {"LastDialog", Press<HintBonusPanelManager, &HintBonusPanelManager::CloseButton>, OutsideMenu},
     {"SuggestDialog", Press<SuggestDialogManager, &SuggestDialogManager::ButtonCancelPressed>, OutsideMenu},
+    {"ModePanel", Press<ChooseModePanel, &ChooseModePanel::Close>},
     {"BunchPanel", closeBunch, HelpFunctions::IsMenu},
     {"BunchPanel(Clone)", closeBunch, HelpFunctions::IsMenu},
     {"InstantHintBonusDialog", DeclineHintBonus},
