@@ -3,6 +3,7 @@
 #include "core/AppController.h"
 #include "core/ui/AudioManager.h"
 #include "engine/Services.h"
+#include "engine/ui/Canvas.h"
 
 namespace fennow {
 
@@ -16,6 +17,8 @@ void LogEvent(std::string_view eventName, const EventParameters& parameters) {
 
 Ref<Object> MakeDialog(const Template& source, std::string_view name) {
     const Ref<Object> dialog = Instantiate(source, Find("DialogCanvas"), name);
+    // A dialog with a canvas of its own already fills the screen.
+    if (dialog->Get<Canvas>()) return dialog;
     dialog->Rect().Stretch();
     dialog->Rect().SetScale(1);
     return dialog;

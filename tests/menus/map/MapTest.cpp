@@ -22,6 +22,8 @@ TEST_F(MapTest, MissingStarsKeepThePointerBackAndTheNextLocationLocked) {
     EXPECT_FALSE(Find("VillageShopButton/Stars"));
     Choose("VillageShopButton");
     EXPECT_EQ(ActiveDialog(), "Dialog");
+    Choose("OkButton");
+    EXPECT_EQ(ActiveDialog(), "");
 }
 
 TEST_F(MapTest, TheMapCentresOnThePointerAndObeysTheRoutesLists) {
