@@ -6,7 +6,7 @@
 #include "engine/platform/WallClock.h"
 #include "levelui/offers/CoinsPanelManager.h"
 #include "levelui/offers/EnergyPanelManager.h"
-// WAIT ChooseModePanel
+#include "menus/ChooseModePanel.h"
 
 namespace fennow {
 namespace {
@@ -81,9 +81,7 @@ void PlayerCounters::SetEnergyCount(int /*energy*/) {
     Prefs().SetInt("energyCount", fullEnergy);
     if (const auto panel = Find<EnergyPanelManager>("EnergyPanel"); panel && HelpFunctions::IsMenu())
         panel->UpdateEnergyPanel(fullEnergy);
-#if 0 // ChooseModePanel
     if (const auto panel = Find<ChooseModePanel>("ModePanel")) panel->ChangePlayButtonState();
-#endif
 }
 
 int PlayerCounters::ParsedEnergyMultiplier() const {

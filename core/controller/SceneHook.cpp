@@ -10,7 +10,7 @@
 #include "core/ui/KeyInputManager.h"
 #include "engine/Services.h"
 #include "gamelogic/rules/GamePlayManager.h"
-// WAIT CoverFlowScroll
+#include "menus/map/CoverFlowScroll.h"
 #include "services/ADsManager.h"
 
 namespace fennow {
@@ -28,12 +28,10 @@ void LogLevelStart(AppController& app, const std::string& sceneName, int sceneIn
 
 void EnterMenu(AppController& app) {
     app.forceLoadMap = false;
-#if 0 // CoverFlowScroll
     const Ref<CoverFlowScroll> carousel = Find<CoverFlowScroll>("MapScrollPanel/SelectLevelScrollView");
     if (!carousel) return;
     const int lastLocation = app.LastPlayedGameLevel() - firstLocationSceneIndex;
     carousel->GoToButton(lastLocation + 1 == GetLocationCountInGame() ? 0 : lastLocation);
-#endif
 }
 
 void EnterLevel(AppController& app, int sceneIndex) {

@@ -7,7 +7,7 @@
 #include "core/helpers/Scenes.h"
 #include "engine/Services.h"
 #include "levelui/panel/GameButtonsPanel.h"
-// WAIT MainMenuObjectHolder
+#include "menus/MainMenuObjectHolder.h"
 
 #include <fmt/format.h>
 
@@ -22,10 +22,8 @@ constexpr float pauseBeforeLoad = 0.1f;
 void ShowActivityIndicator(bool shown) {
     Ref<Object> indicator;
     if (GameButtonsPanel::Instance) indicator = GameButtonsPanel::Instance->activityIndicator;
-#if 0 // MainMenuObjectHolder
     else if (const auto menu = Find<MainMenuObjectHolder>("DialogCanvas"))
         indicator = menu->activityIndicator;
-#endif
     if (indicator) indicator->SetShown(shown);
 }
 
