@@ -14,6 +14,7 @@ void AddModesComponents(ComponentTypes& types);
 void AddInventoryComponents(ComponentTypes& types);
 void AddLevelUiComponents(ComponentTypes& types);
 void AddMenusComponents(ComponentTypes& types);
+void AddPacksComponents(ComponentTypes& types);
 void AddStoryComponents(ComponentTypes& types);
 void AddServicesComponents(ComponentTypes& types);
 

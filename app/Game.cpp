@@ -8,9 +8,9 @@
 namespace fennow {
 
 bool StartGame(Engine& running) {
-    for (const auto add :
-         {AddCoreComponents, AddCoreUiComponents, AddDebugComponents, AddRulesComponents, AddModesComponents,
-          AddInventoryComponents, AddLevelUiComponents, AddMenusComponents, AddStoryComponents, AddServicesComponents})
+    for (const auto add : {AddCoreComponents, AddCoreUiComponents, AddDebugComponents, AddRulesComponents,
+                           AddModesComponents, AddInventoryComponents, AddLevelUiComponents, AddMenusComponents,
+                           AddPacksComponents, AddStoryComponents, AddServicesComponents})
         add(running.types);
     return running.Start("PreMenu");
 }

@@ -1,7 +1,10 @@
 #include "app/Components.h"
+#include "core/debug/DebugManager.h"
 
 namespace fennow {
 
-void AddDebugComponents([[maybe_unused]] ComponentTypes& types) {}
+void AddDebugComponents(ComponentTypes& types) {
+    types.Add<DebugManager>("DebugManager");
+}
 
 } // namespace fennow

@@ -40,6 +40,9 @@ private:
     void SwitchMusic(int levelNum) const;
     void OpenLastDialog();
     Routine SafeApplicationLoadLevel(int levelNum);
+    Routine LoadScene(int sceneIndex);
+    Routine LoadMenu();
+    Routine LoadLocation(int sceneIndex);
     bool IsFinalStoryDue(int levelNum);
     /// Takes back what a move that came to nothing has changed.
     void StayInScene() const;

@@ -8,6 +8,7 @@
 #include "engine/Services.h"
 #include "levelui/panel/GameButtonsPanel.h"
 #include "menus/MainMenuObjectHolder.h"
+#include "menus/packs/LoadingSceneTransition.h"
 
 #include <fmt/format.h>
 
@@ -18,10 +19,13 @@ using namespace HelpFunctions;
 
 /// Lets the busy indicator and the click get out before the load begins.
 constexpr float pauseBeforeLoad = 0.1f;
+/// Reading bundles would make the menu stutter while it builds itself.
+constexpr float packsPauseAfterMenu = 0.5f;
 
 void ShowActivityIndicator(bool shown) {
     Ref<Object> indicator;
-    if (GameButtonsPanel::Instance) indicator = GameButtonsPanel::Instance->activityIndicator;
+    if (GameButtonsPanel::Instance)
+        indicator = GameButtonsPanel::Instance->activityIndicator;
     else if (const auto menu = Find<MainMenuObjectHolder>("DialogCanvas"))
         indicator = menu->activityIndicator;
     if (indicator) indicator->SetShown(shown);
@@ -42,18 +46,53 @@ Routine Navigation::SafeApplicationLoadLevel(int levelNum) {
     const std::string name = GetLevelNameByIndex(levelNum - firstLocationSceneIndex);
     VraUtils::VraDebugWarning(fmt::format("AppCtrl: LoadLevel: {} scene:{}", levelNum, name));
 
-    std::shared_ptr<SceneLoad> load;
     if (levelNum == menuSceneIndex || levelNum == GetSceneCountInGame()) {
-        load = Scenes().Load(menuSceneName);
+        Start(LoadMenu());
     } else if (IsFinalStoryDue(levelNum)) {
         SetLastPlayedLevel(levelNum);
-        load = Scenes().Load(loadScreenSceneName);
+        Start(LoadScene(GetSceneIndex(loadScreenSceneName)));
+    } else if (name.empty()) {
+        Start(LoadScene(levelNum));
     } else {
-        load = Scenes().Load(levelNum);
+        Start(LoadLocation(levelNum));
     }
+}
+
+Routine Navigation::LoadScene(int sceneIndex) {
+    const std::shared_ptr<SceneLoad> load = Scenes().Load(sceneIndex);
     co_await Answered(load);
     loadSceneInProgress = false;
     if (!load->Error().empty()) StayInScene();
+}
+
+Routine Navigation::LoadMenu() {
+    const Ref<LoadingSceneTransition> packs = LoadingSceneTransition::Instance;
+    if (packs) {
+        packs->AbandonScene();
+        packs->PauseCoroutines(true);
+        co_await NextFrame();
+    }
+    showLoadscreen = false;
+    const RoutineHandle load = Start(LoadScene(menuSceneIndex));
+    co_await Finished(load);
+    if (packs) packs->CallLater(packsPauseAfterMenu, [packs] { packs->PauseCoroutines(false); });
+}
+
+// A load screen that stands before the location loads it in its turn, once its story has ended.
+Routine Navigation::LoadLocation(int sceneIndex) {
+    const Ref<LoadingSceneTransition> packs = LoadingSceneTransition::Instance;
+    if (!IsLoadingScreen() && (GameSettings::useLoadingScreen || GameSettings::showPrescriptBeforeScene)) {
+        showLoadscreen = GameSettings::useLoadingScreen;
+        const RoutineHandle load = Start(LoadScene(GetSceneIndex(loadScreenSceneName)));
+        co_await Finished(load);
+        if (packs && IsLoadingScreen()) packs->PrepareSceneAssets(sceneIndex);
+    } else if (packs) {
+        packs->PrepareSceneAssets(sceneIndex);
+        packs->LoadNextScene();
+        loadSceneInProgress = false;
+    } else {
+        Start(LoadScene(sceneIndex));
+    }
 }
 
 void Navigation::BreakLoadingLevel() {

@@ -3,6 +3,7 @@
 #include "core/VraUtils.h"
 #include "engine/Services.h"
 #include "engine/assets/Strings.h"
+#include "menus/packs/LoadingSceneTransition.h"
 
 #include <fmt/format.h>
 
@@ -15,15 +16,27 @@ std::string WithoutExtensions(std::string_view path) {
     return bare;
 }
 
+/// What the loader of asset packs, when there is one, holds ready under that path.
+template <class Resource>
+std::optional<Resource> FromPacks(std::string_view path) {
+    if (!LoadingSceneTransition::Instance) return std::nullopt;
+    const GameAssetManager::Asset asset = LoadingSceneTransition::Instance->gameAssetManager->GetAsset(
+        GameAssetManager::AssetName(path), std::is_same_v<Resource, SpritePtr>);
+    const Resource* found = std::get_if<Resource>(&asset);
+    return found ? std::optional(*found) : std::nullopt;
+}
+
 } // namespace
 
 template <>
 TextAsset LoadAsset(std::string_view path) {
+    if (TextAsset text = FromPacks<std::string>(path)) return text;
     return Assets().LoadText(WithoutExtensions(path));
 }
 
 template <>
 SpritePtr LoadAsset(std::string_view path) {
+    if (const auto sprite = FromPacks<SpritePtr>(path)) return *sprite;
     return Assets().LoadSprite(WithoutExtensions(path));
 }
 
@@ -43,6 +56,7 @@ std::shared_ptr<AudioClip> LoadAsset(std::string_view path) {
 }
 
 bool CheckForExist(std::string_view path) {
+    if (FromPacks<SpritePtr>(path) || FromPacks<std::string>(path)) return true;
     return Assets().Exists(WithoutExtensions(path));
 }
 

@@ -13,6 +13,7 @@ enum class Key {
     Space,
     Delete,
     Backspace,
+    RightBracket,
     Left,
     Right,
     Up,

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -18,10 +19,16 @@ LogSink& CurrentSink() {
     return sink;
 }
 
+std::vector<const LogSink*>& Listeners() {
+    static std::vector<const LogSink*> listeners;
+    return listeners;
+}
+
 } // namespace
 
 void Log(LogLevel level, std::string_view message) {
     CurrentSink()(level, message);
+    for (const LogSink* listener : Listeners()) (*listener)(level, message);
 }
 
 void LogInfo(std::string_view message) {
@@ -38,6 +45,14 @@ void LogError(std::string_view message) {
 
 LogSink SetLogSink(LogSink sink) {
     return std::exchange(CurrentSink(), sink ? std::move(sink) : LogSink(WriteToStandardError));
+}
+
+LogListener::LogListener(LogSink hear) : listener(std::move(hear)) {
+    Listeners().push_back(&listener);
+}
+
+LogListener::~LogListener() {
+    std::erase(Listeners(), &listener);
 }
 
 } // namespace engine

@@ -19,4 +19,15 @@ void LogError(std::string_view message);
 /// Returns the sink that it replaces, never empty, so that the new one can pass messages on.
 LogSink SetLogSink(LogSink sink);
 
+/// Hears every message, beside the sink, for as long as it lives.
+class LogListener final {
+public:
+    explicit LogListener(LogSink hear);
+    ~LogListener();
+    LogListener(const LogListener&) = delete;
+
+private:
+    LogSink listener;
+};
+
 } // namespace engine

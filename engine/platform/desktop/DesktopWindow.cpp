@@ -14,6 +14,7 @@ using Kind = InputEvent::Kind;
 
 const std::map<int, Key> keyboardKeys{{SDL_SCANCODE_ESCAPE, Key::Escape},
                                       {SDL_SCANCODE_AC_BACK, Key::Escape},
+                                      {SDL_SCANCODE_RIGHTBRACKET, Key::RightBracket},
                                       {SDL_SCANCODE_RETURN, Key::Return},
                                       {SDL_SCANCODE_KP_ENTER, Key::Return},
                                       {SDL_SCANCODE_SPACE, Key::Space},

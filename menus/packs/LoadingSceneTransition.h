@@ -1,0 +1,86 @@
+#pragma once
+
+#include "menus/packs/GameAssetManager.h"
+
+namespace fennow {
+
+/// Loads levels out of asset packs, in builds that have them: reads the bundles in the background of the whole run,
+/// and before a level waits for its pack, with the player's consent and the network where it needs them.
+class LoadingSceneTransition final : public Component {
+public:
+    enum LoadingSceneState { LOADING_STARTUP, LOADING_ASSETBUNDLES, LOADING_ASSETS, LOADING_COMPLETE, LOADING_ERROR };
+
+    /// Empty unless asset packs are switched on.
+    static inline Ref<LoadingSceneTransition> Instance;
+    static void Describe(Schema<LoadingSceneTransition>& schema);
+
+    /// Gets the scene ready, but holds it back. Ignored while another is being prepared.
+    void PrepareSceneAssets(int sceneIndex);
+    /// Lets the prepared scene in as soon as it is ready; when none is being prepared, the one last asked for.
+    void LoadNextScene();
+    /// Drops the preparation, because the game is going elsewhere.
+    void AbandonScene();
+    /// Drops the preparation and the move that asked for it. From a screen that only waits, the menu follows.
+    void StopLoadingScene();
+    void PauseCoroutines(bool pause);
+    void SetLoadingSceneState(LoadingSceneState state);
+
+    void ShowDialog();
+    void CloseDialog();
+    void GiveConsent();
+    /// Shows an alert once no scene change would take it away.
+    void AlertAfterSceneChange(std::string title, std::string info);
+
+    Ref<GameAssetManager> gameAssetManager;
+    LoadingSceneState loadingSceneState = LOADING_STARTUP;
+    std::string currentlyLoadingAssetBundleName;
+
+private:
+    void OnCreate() override;
+    void OnStart() override { Start(BeginLoading()); }
+    void OnFrame() override;
+    void OnFocus(bool focused) override;
+    Routine BeginLoading();
+
+    // Bundles and the assets in them.
+    void StartLoadingAssetBundlesFromAssetPacks();
+    GameAssetManager::Names QueueBundles();
+    Routine LoadAssetBundlesFromAssetPacks(GameAssetManager::Names queue);
+    void StartLoadingAssets();
+    Routine LoadAssetsFromQueue(std::vector<GameAssetManager::BundlePtr> bundles);
+
+    // The scene.
+    Routine LoadSceneAssync(bool skipLoadingAssets);
+    Routine FetchMissingPack();
+    Routine ActivateWhenReady();
+    Routine RetryLoadLevel();
+    Wait UntilComplete() const;
+    std::string PackOfScene() const;
+    bool IsPackMissing() const;
+    bool NeedsConsent() const;
+
+    Template confirmDownloadAssetBundlesDialogPrefab;
+    /// Set, even if its object is gone, from the dialog's opening until the loader closes it.
+    std::optional<Ref<Object>> confirmDialogInstance;
+    std::string sceneToLoad;
+    std::string firstSceneFolderToLoad;
+    bool firstLoad = true;
+    bool readyToLoadScene = false;
+    bool loadingSceneInProgress = false;
+    bool loadingAssetBundlesInProgress = false;
+    bool downloadOnDemandAssetPackage = false;
+    RoutineHandle sceneRoutine;
+    /// The step of the scene routine that it is waiting for.
+    RoutineHandle sceneStep;
+    RoutineHandle assetRoutine;
+    RoutineHandle bundleRoutine;
+};
+
+inline constexpr std::array<std::string_view, 5> EnumNames(LoadingSceneTransition::LoadingSceneState) {
+    return {"LOADING_STARTUP", "LOADING_ASSETBUNDLES", "LOADING_ASSETS", "LOADING_COMPLETE", "LOADING_ERROR"};
+}
+
+/// After a failure, the bundles that are still missing are read again this much later.
+inline constexpr float bundleRetrySeconds = 30;
+
+} // namespace fennow

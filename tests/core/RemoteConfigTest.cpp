@@ -1,0 +1,99 @@
+#include "core/config/JsonHelper.h"
+#include "core/helpers/Config.h"
+#include "core/helpers/Device.h"
+#include "core/helpers/ImageCache.h"
+#include "engine/assets/DiskFile.h"
+#include "tests/core/CoreTest.h"
+
+namespace fennow {
+namespace {
+
+using namespace HelpFunctions;
+using namespace testing;
+
+constexpr const char* pictureAddress = "https://pictures.example/kite.png";
+
+class RemoteConfigTest : public CoreTest {
+protected:
+    ScriptedHttp& Web() const { return As<ScriptedHttp>(platform.http); }
+    static std::string Picture() { return ReadDiskFile(FENNOW_BUILD_DIR "/resources/Images/icon.png").value(); }
+    static SpritePtr KitePicture() { return App().TAGsManager()->GetCrossPromoGame("kite")->GalleryCrosspromoSprite; }
+
+    void StartWithKite(const std::string& version) {
+        const CrossPromoGame kite{.PackageName = "kite", .GalleryCrosspromoImage = pictureAddress, .Version = version};
+        Server().served = {{"promo_galleryGamesInfo", JsonHelper::ToJson(std::vector{kite})}};
+        Restart();
+        Wait(1);
+    }
+};
+
+TEST_F(RemoteConfigTest, FetchedValuesBecomeTheNextRunsDefaults) {
+    Server().served = {{"HintTimeout", "12"}, {"adsLimitRam", ""}, {"showPromo", "True"}, {"starsDifficulty", "hard"}};
+    Restart();
+    EXPECT_EQ(GetIntConfig("HintTimeout"), 12);
+    EXPECT_EQ(GetIntConfig("adsLimitRam"), 1792);
+    EXPECT_FALSE(GetBoolConfig("showPromo"));
+    EXPECT_THAT([] { GetFloatConfig("starsDifficulty"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("starsDifficulty")));
+
+    Server().served = {{"HintTimeout", "99"}};
+    Server().origin = ConfigOrigin::Cached;
+    Restart();
+    EXPECT_EQ(GetIntConfig("HintTimeout"), 99);
+
+    Server().served.clear();
+    Server().origin.reset();
+    EXPECT_EQ(Saved().GetString("HintTimeout"), "12") << "cached values are not stored";
+    Restart();
+    EXPECT_EQ(GetIntConfig("HintTimeout"), 12);
+}
+
+TEST_F(RemoteConfigTest, ABadListOfGamesCostsNoOtherValue) {
+    const char* twice = R"({"Items": [{"PackageName": "kite", "NameKey": "first"}, {"PackageName": "kite"}]})";
+    for (const std::string list : {"{rubbish", twice}) {
+        Server().served = {{"promo_galleryGamesInfo", list}, {"HintTimeout", std::to_string(list.size())}};
+        Restart();
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("promo_galleryGamesInfo")));
+        EXPECT_EQ(Saved().GetString("HintTimeout"), std::to_string(list.size()));
+    }
+    EXPECT_EQ(App().TAGsManager()->GetCrossPromoGame("kite")->NameKey, "first");
+}
+
+TEST_F(RemoteConfigTest, APictureIsRetriedThenCachedUntilItsVersionChanges) {
+    Web().Serve(pictureAddress, "<html>no picture</html>");
+    StartWithKite("1");
+    EXPECT_FALSE(KitePicture());
+    EXPECT_FALSE(Saved().HasKey("kite_version_True"));
+    EXPECT_THAT(As<ScriptedFiles>(platform.files).contents, Not(Contains(testing::Key("data/Images/kite"))));
+
+    Web().Serve(pictureAddress, Picture());
+    Wait(60);
+    EXPECT_TRUE(KitePicture());
+
+    StartWithKite("1");
+    EXPECT_TRUE(KitePicture());
+    EXPECT_THAT(Web().requested, Contains(pictureAddress).Times(2));
+
+    StartWithKite("2");
+    EXPECT_THAT(Web().requested, Contains(pictureAddress).Times(3));
+    EXPECT_EQ(Saved().GetString("kite_version_True"), "2");
+}
+
+TEST(ImageCacheTest, EveryAddressNamesAFileDirectlyInTheCacheFolder) {
+    EXPECT_EQ(GetImageCachePath("https://a.example/b/kite.png?size=a/b.c"), "/data/Images/kite");
+    for (const char* address :
+         {"", "https://a.example/", "https://a.example/...", "x/..\\..\\save.db", "x/%2e%2e%2fsave"})
+        EXPECT_THAT(GetImageCachePath(address), MatchesRegex(R"(/data/Images/[^./\\][^/\\]*)")) << address;
+}
+
+TEST_F(RemoteConfigTest, AnEmptyIdentifierIsNoTestDevice) {
+    Server().served = {{"ADsTestDeviceIDs", "ABCD,"}};
+    Restart();
+    for (const auto& [identifier, listed] : {std::pair{"abcd", true}, {"abc", false}, {"", false}}) {
+        As<ScriptedDevice>(platform.device).identifier = identifier;
+        EXPECT_EQ(IsListedTestDevice(), listed) << identifier;
+    }
+}
+
+} // namespace
+} // namespace fennow

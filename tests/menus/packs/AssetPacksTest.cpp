@@ -1,0 +1,127 @@
+#include "core/AppController.h"
+#include "core/helpers/Results.h"
+#include "engine/platform/scripted/ScriptedPlatform.h"
+#include "engine/ui/Text.h"
+#include "menus/packs/ConfirmDownloadAssetBundlesManager.h"
+#include "menus/packs/LoadingSceneTransition.h"
+#include "tests/support/GameTest.h"
+
+#include <filesystem>
+
+namespace fennow {
+namespace {
+
+using namespace testing;
+
+constexpr const char* dialog = "ConfirmDownloadAssetBundlesDialog";
+
+/// The shipped game and bundles. The loose scenes of the two locations used are spoilt, so only a bundle can give them.
+class AssetPacksTest : public GameTest {
+protected:
+    AssetPacksTest() {
+        Store().folder = FENNOW_BUILD_DIR "/bundles";
+        for (const std::string name : {"GasStation", "Study"}) files.Write("Scenes/" + name + ".xml", "<spoilt");
+    }
+
+    ScriptedAssetPacks& Store() const { return As<ScriptedAssetPacks>(platform.assetPacks); }
+    static void Open(const std::string& location) { AppController::Instance->MoveToLevel(0, false, location); }
+    void StartInMenu() {
+        Restart();
+        AppController::Instance->MoveToLevel(1);
+        WaitUntil("MainMenu");
+        Step();
+    }
+    void AwaitDialog() {
+        WaitUntil(dialog);
+        Wait(1);
+    }
+
+    Flipped<bool> packs{GameSettings::useAssetBundles, true};
+};
+
+TEST_F(AssetPacksTest, ALevelIsPlayedFromBundlesBehindTheLoadScreen) {
+    const Flipped loadScreen(GameSettings::useLoadingScreen, true);
+    options.development = true;
+    StartInMenu();
+    Open("GasStation");
+    WaitUntil("LoadScreen");
+    WaitUntil("GasStation", 60);
+    EXPECT_THAT(Store().requested, AllOf(Contains("scenes"), Contains("gasstation"), Not(Contains("study"))));
+
+    Tap("OpenDebug");
+    for (int presses = 0; presses < 12 && !Find("EndScreen"); ++presses) Play("tap PickUpAllItems\nwait 4");
+    EXPECT_EQ(HelpFunctions::GetPassCountForLevel("GasStation"), 1);
+}
+
+TEST_F(AssetPacksTest, AnOnDemandLevelWaitsForConsentAndTheNetwork) {
+    bool& online = As<ScriptedDevice>(platform.device).networkReachable;
+    online = false;
+    StartInMenu();
+    Open("Study");
+    AwaitDialog();
+    Play("wait 10\ntap ConfirmDownload\nwait 10");
+    EXPECT_THAT(Store().requested, Not(Contains("study")));
+    EXPECT_EQ(Prefs().GetString("downloadOnDemandAssetPackage"), "true");
+    Find<ConfirmDownloadAssetBundlesManager>(dialog)->SetProgress(1.25f, 10, 2, 5);
+    EXPECT_EQ(Find<Text>("DownloadProgress")->text, "1.2/10 Mb(12%) (2 of 5)");
+
+    online = true;
+    WaitUntil("Study");
+}
+
+TEST_F(AssetPacksTest, SayingNoLeavesThePlayerInTheMenu) {
+    for (const bool viaLoadScreen : {false, true}) {
+        const Flipped loadScreen(GameSettings::useLoadingScreen, viaLoadScreen);
+        StartInMenu();
+        Open("Study");
+        AwaitDialog();
+        Play("tap DeclineDownload\nuntil OkButton\nwait 1\ntap OkButton\nwait 1");
+        EXPECT_EQ(Scenes().Active().name, "MainMenu");
+        EXPECT_FALSE(Find(dialog));
+        EXPECT_FALSE(Prefs().HasKey("isLastDialogShown"));
+        Open("GasStation");
+        WaitUntil("GasStation", 60);
+    }
+}
+
+TEST_F(AssetPacksTest, ADamagedBundleIsReportedAndReadAgainLater) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder damaged;
+    fs::copy(Store().folder, damaged.Path(), fs::copy_options::recursive | fs::copy_options::create_symlinks);
+    fs::remove(fs::path(damaged.Path()) / "scenes.zip");
+    damaged.Write("scenes.zip", "PK, and then nothing");
+    const std::string sound = std::exchange(Store().folder, damaged.Path());
+    StartInMenu();
+    Open("GasStation");
+    Play("until OkButton\nwait 8\ntap OkButton\nwait 1");
+    EXPECT_THAT(TakeErrors(), Contains(StartsWith("Couldn't load bundle scenes")));
+    EXPECT_EQ(Scenes().Active().name, "MainMenu");
+    EXPECT_FALSE(Find("ActivityIndicator"));
+
+    Store().folder = sound;
+    Wait(bundleRetrySeconds + 2);
+    Open("GasStation");
+    WaitUntil("GasStation");
+}
+
+TEST_F(AssetPacksTest, ReadingRestsWhileTheGameHasNoFocus) {
+    Restart();
+    Play("wait 0.5\nfocus off\nwait 5");
+    EXPECT_THAT(Store().requested, ElementsAre("scenes"));
+    Play("focus on\nwait 2");
+    EXPECT_THAT(Store().requested, Contains("gasstation"));
+}
+
+TEST_F(AssetPacksTest, EveryLocationHasAPackAndNoneIsReadWithTheSwitchOff) {
+    Restart();
+    for (const auto& [name, level] : AppController::Instance->LevelsData)
+        EXPECT_NE(LoadingSceneTransition::Instance->gameAssetManager->PackOfFolder(level.FolderName), "") << name;
+
+    const Flipped off(GameSettings::useAssetBundles, false);
+    Play("restart\nwait 1");
+    EXPECT_FALSE(LoadingSceneTransition::Instance);
+    EXPECT_THAT(Store().requested, IsEmpty());
+}
+
+} // namespace
+} // namespace fennow
