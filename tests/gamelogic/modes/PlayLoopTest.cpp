@@ -1,0 +1,88 @@
+#include "core/helpers/Results.h"
+#include "engine/ui/Image.h"
+#include "tests/support/SmallLevel.h"
+
+namespace fennow {
+namespace {
+
+class PlayLoopTest : public SmallLevel {
+protected:
+    PlayLoopTest() { AddItems(3); }
+
+    void Miss(int times) {
+        for (int miss = 0; miss < times; ++miss) Tap(Vec2{900, 250});
+    }
+    static int Multiplier() { return AppController::Instance->ScoreMultiplierValue(); }
+};
+
+TEST_F(PlayLoopTest, QuickFindsRaiseTheMultiplierUntilItsWindowEnds) {
+    Open();
+    TapItem("coin");
+    TapItem("star");
+    EXPECT_EQ(TextOf("ScoreBar/Score"), "300");
+    EXPECT_EQ(TextOf("ScoreBar/Multiplier"), "x3");
+    HelpFunctions::PauseGame(true);
+    Wait(6);
+    HelpFunctions::PauseGame(false);
+    Wait(4);
+    EXPECT_EQ(Multiplier(), 3);
+    Wait(0.5f);
+    EXPECT_EQ(Multiplier(), 1);
+    TapItem("lock");
+    EXPECT_EQ(TextOf("ScoreBar/Score"), "400");
+}
+
+TEST_F(PlayLoopTest, TheSixthMissInFifteenSecondsDarkensTheScreen) {
+    Open();
+    Miss(5);
+    Wait(15);
+    Miss(5);
+    TapItem("coin");
+    Miss(5);
+    EXPECT_FALSE(Find("BlackScreen"));
+    Miss(1);
+    EXPECT_TRUE(Find("BlackScreen"));
+    EXPECT_EQ(Multiplier(), 1);
+    EXPECT_FALSE(PointOn(*Item("star")));
+    Wait(3.2f);
+    EXPECT_FALSE(Find("BlackScreen"));
+    EXPECT_EQ(Mode().countPress, 0);
+    EXPECT_EQ(Mode().countBlackScreen, 1);
+}
+
+TEST_F(PlayLoopTest, ATapJustBesideAnItemFindsItAndADragIsNoTap) {
+    Open();
+    const Bounds coin = Item("coin")->Rect().WorldBounds();
+    Tap(Vec2{coin.Center().x, coin.y - 30});
+    EXPECT_EQ(Mode().countPress, 1);
+    Drag({900, 250}, {700, 250});
+    EXPECT_EQ(Mode().countPress, 1);
+    Tap(Vec2{coin.Center().x, coin.y - 10});
+    EXPECT_THAT(Wanted(), testing::UnorderedElementsAre("star", "lock"));
+}
+
+TEST_F(PlayLoopTest, ATimedVisitCountsDownOnceAndTurnsRed) {
+    Saved().SetInt("timer", 61);
+    Open();
+    EXPECT_EQ(Prefs().GetInt("timer"), 0);
+    EXPECT_THAT(TextOf("ScoreBar/Score"), testing::StartsWith("01:0"));
+    TapItem("coin");
+    Wait(11);
+    EXPECT_THAT(TextOf("ScoreBar/Score"), testing::StartsWith("00:4"));
+    Wait(50);
+    EXPECT_EQ(Named("ScoreBar/Score")->Get<Text>()->color, (Color{1, 0, 0, 1}));
+}
+
+TEST_F(PlayLoopTest, OnlyTheTimeLimitsThatWereBeatenAreRecorded) {
+    files.Write("Images/Map/stand.xml", R"(<stand>
+        <reward location="Study" name="a" type="Timer" box="Silver" artefact="letter" timeout="10"/>
+        <reward location="Study" name="b" type="Timer" box="Silver" artefact="letter" timeout="40"/></stand>)");
+    Open();
+    Wait(15);
+    bot::Solve(*this);
+    EXPECT_FALSE(HelpFunctions::FindInTime(location, 10));
+    EXPECT_TRUE(HelpFunctions::FindInTime(location, 40));
+}
+
+} // namespace
+} // namespace fennow

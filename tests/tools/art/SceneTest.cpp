@@ -1,0 +1,45 @@
+#include "tools/art/scene/ItemRoles.h"
+#include "tools/art/scene/PictureTemplate.h"
+
+#include <gmock/gmock.h>
+#include <pugixml.hpp>
+
+namespace art {
+namespace {
+
+using testing::ElementsAre;
+
+LocationLayout Room(const std::string& groups) {
+    return LayoutFromXml(R"(<location name="Room" width="200" height="100"><tile file="back.jpg"/>)" + groups +
+                         "</location>");
+}
+
+TEST(SceneTest, AnItemLiesBetweenItsShadowAndItsCoverWithYTurnedUp) {
+    pugi::xml_document document;
+    document.load_string(PictureTemplate(Room(R"(<group id="cat-1" class="item" object="cat" data-route="true">
+        <shading file="cat-1_shading.png"/><picture file="cat-1.png" x="50" y="10" width="50" height="20"/>
+        <screen file="cat-1_screen.png"/></group>)"), "7").c_str());
+    const pugi::xml_node picture = document.child("template").child("use");
+    std::vector<std::string> names;
+    for (const pugi::xml_node piece : picture.children()) names.emplace_back(piece.attribute("name").value());
+    EXPECT_THAT(names, ElementsAre("cat-1_shading", "cat-1", "cat-1_screen"));
+    const pugi::xml_node cat = picture.find_child_by_attribute("name", "cat-1");
+    EXPECT_STREQ(cat.attribute("anchors").value(), "0.250000 0.700000 0.500000 0.900000");
+    EXPECT_STREQ(cat.child("PickItem").attribute("itemName").value(), "cat");
+    EXPECT_STREQ(cat.child("PickItem").attribute("routeStep").value(), "7");
+}
+
+TEST(SceneTest, OnlyOrdinaryItemsAreLeftToChance) {
+    const ItemRoles roles(Room(R"(<group id="cup" class="item" data-visit="2" data-pair="1"/>
+        <group id="letter" class="item" data-route="true"/><group id="key" class="item" data-key="true"/>
+        <group id="ghost" class="item" data-hidden="true"/><group id="lamp" class="prop"/>)"));
+    EXPECT_THAT(roles.pool, ElementsAre("cup"));
+    EXPECT_THAT(roles.route, ElementsAre("letter"));
+    EXPECT_THAT(roles.needed, ElementsAre("key"));
+    EXPECT_THAT(roles.visits[1], ElementsAre("cup"));
+    EXPECT_TRUE(roles.hasPairs);
+    EXPECT_THROW(ItemRoles(Room(R"(<group id="cup" class="item" data-visit="5"/>)")), std::runtime_error);
+}
+
+} // namespace
+} // namespace art
