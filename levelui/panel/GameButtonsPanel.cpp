@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gamelogic/modes/GameLogicController.h"
+#include "gamelogic/modes/GameLogicFindPair.h"
 #include "levelui/tutorials/HintInfoManager.h"
 
 namespace fennow {
@@ -19,6 +20,8 @@ namespace {
 using GameSettings::LevelType;
 
 LevelType RunningLevelType() {
+    // A location of the pairs kind is played as pairs under the game type of the plain search.
+    if (GameLogicFindPair::Instance) return LevelType::FindPair;
     if (!GameLogicController::Instance)
         return AppController::Instance->GetLevelTypeByLevelName(HelpFunctions::GetSceneName());
     switch (GameLogicController::Instance->currentGameType) {

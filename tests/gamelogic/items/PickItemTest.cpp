@@ -32,7 +32,7 @@ TEST_F(PickItemTest, ItemsOfOneNameCountDownOneWord) {
 TEST_F(PickItemTest, TheLastFindIsReportedOnce) {
     AddItem("coin", "", "gem");
     AddItem("star", "", "gem");
-    rules = R"(<rule event="didFindLastItem" cancelStd="yes"/>)";
+    rules = R"(<rule event="didFindLastItem" cancelstd="yes"/>)";
     Open();
     TapItem("coin");
     TapItem("star");
@@ -47,7 +47,7 @@ TEST_F(PickItemTest, TheLastFindIsReportedOnce) {
 TEST_F(PickItemTest, RulesCanStopATapAndKeepAFoundItemInPlace) {
     AddItems(2);
     AddItem("lock", R"(type="latent")");
-    rules = R"(<rule event="tapped" item="coin" cancelStd="yes"/><rule event="foundWillOut" item="star" cancelStd="yes"/>)";
+    rules = R"(<rule event="tapped" item="coin" cancelstd="yes"/><rule event="foundWillOut" item="star" cancelstd="yes"/>)";
     Open();
     for (const char* name : {"coin", "star", "lock"}) TapItem(name);
     Wait(4);
