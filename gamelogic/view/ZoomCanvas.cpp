@@ -7,11 +7,22 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
+#include "gamelogic/items/BackCatcher.h"
 #include "gamelogic/modes/GameLogicDifference.h"
 #include "gamelogic/view/LevelController.h"
 #include "gamelogic/view/PanoramaScrollingManager.h"
 
 namespace fennow {
+namespace {
+
+/// While the picture slides by itself, a tap beside an item is neither a miss nor the start of a drag.
+void LetBackgroundTakeHits(const Object& picture, bool takesHits) {
+    picture.Get<Image>()->takesHits = takesHits;
+    for (const Ref<BackCatcher>& catcher : picture.GetAllBelow<BackCatcher>())
+        if (const Ref<Image> image = catcher->Get<Image>()) image->takesHits = takesHits;
+}
+
+} // namespace
 
 void ZoomCanvas::Describe(Schema<ZoomCanvas>& schema) {
     schema.Field("horizontalSpeed", &ZoomCanvas::horizontalSpeed);
@@ -83,8 +94,7 @@ void ZoomCanvas::ScrollCanvasToPosition(float x, float y, float duration, float 
 
 Routine ZoomCanvas::ScrollToPosition(Vec2 target, float duration, float delay) {
     co_await Seconds(delay);
-    const Ref<Image> picture = scrollView->content->Get<Image>();
-    picture->takesHits = false;
+    LetBackgroundTakeHits(*scrollView->content, false);
     scrollView->StopGliding();
     const Vec2 start = Content().Position();
     Vec2 end = Content().Size() * (Vec2{0.5f, 0.5f} - target);
@@ -95,7 +105,7 @@ Routine ZoomCanvas::ScrollToPosition(Vec2 target, float duration, float delay) {
         co_await NextFrame();
     }
     if (GameLogicDifference::Instance) GameLogicDifference::Instance->levelPanelIsMoving = false;
-    picture->takesHits = true;
+    LetBackgroundTakeHits(*scrollView->content, true);
 }
 
 void ZoomCanvas::AdjustZooming() {

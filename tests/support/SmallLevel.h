@@ -40,8 +40,8 @@ protected:
 
     /// `fields` and `records` go to the find mode. No story plays.
     void Open(GameType mode = GameType::FindObject, const std::string& fields = "", const std::string& records = "") {
-        files.Write("Templates/Small.xml", R"(<template twins="">
-            <use template="Templates/Level/Picture" size="2560 1440">)" + items + "</use></template>");
+        files.Write("Templates/Small.xml", R"(<template twins="" half="">
+            <use template="Templates/Level/Picture" size="2560 1440"><in path="Items">)" + items + "</in></use></template>");
         std::string all;
         for (const std::string& name : pool) all += (all.empty() ? "" : ",") + InPicture(name);
         files.Write("Scenes/Study.xml", fmt::format(R"(<scene><use template="Templates/Level" picture="Templates/Small">
@@ -57,10 +57,10 @@ protected:
     }
 
     static std::string InPicture(const std::string& name) { return "/LevelCanvas/" + name; }
-    static Ref<Object> Item(const std::string& name) { return Find("BackgroundArt/" + name); }
+    static Ref<Object> Item(const std::string& name) { return Find("Items/" + name); }
     static GameLogicFind& Mode() { return *GameLogicFind::Running(); }
     static std::string TextOf(const std::string& name) { return Named(name)->Get<Text>()->text; }
-    void TapItem(const std::string& name) { Tap("BackgroundArt/" + name); }
+    void TapItem(const std::string& name) { Tap("Items/" + name); }
 
     /// The items of this pass that are still to be found.
     static Names Wanted() {
