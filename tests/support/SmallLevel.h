@@ -24,6 +24,8 @@ protected:
     /// Items are named after pictures of the interface, so that each has a picture name of its own.
     static inline const Names things{"coin", "star", "lock", "clock", "cog", "energy", "hand", "knob", "check", "info"};
 
+    SmallLevel() { Saved().SetString("feature_ScenesWithRateDialog", "0"); }
+
     /// Adds an item, with a shadow, to a row across the picture. `fields` are attributes of its PickItem.
     void AddItem(const std::string& name, const std::string& fields = "", const std::string& word = "") {
         const float left = 0.05f + 0.09f * static_cast<float>(pool.size());
@@ -38,13 +40,14 @@ protected:
         while (pool.size() < count) AddItem(things.at(pool.size()));
     }
 
-    /// `fields` and `records` go to the find mode. No story plays.
+    /// `fields` and `records` go to the find mode.
     void Open(GameType mode = GameType::FindObject, const std::string& fields = "", const std::string& records = "") {
         files.Write("Templates/Small.xml", R"(<template twins="" half="">
             <use template="Templates/Level/Picture" size="2560 1440"><in path="Items">)" + items + "</in></use></template>");
         std::string all;
         for (const std::string& name : pool) all += (all.empty() ? "" : ",") + InPicture(name);
-        files.Write("Scenes/Study.xml", fmt::format(R"(<scene><use template="Templates/Level" picture="Templates/Small">
+        files.Write("Scenes/Study.xml", fmt::format(R"(<scene><use template="Templates/Level" picture="Templates/Small"
+            half="Templates/Small">
             <GameLogicFind allActiveItems="{0}" {1}>{2}</GameLogicFind>
             <GameLogicFindPair allActiveItems="{0}"/>
             <GameLogicController gameLogicFindPair="{3}"/></use></scene>)",

@@ -42,7 +42,9 @@ void Solve(Driver& driver) {
 
 bool ClearTheWay(Driver& driver) {
     if (Find("BlackScreen")) return true;
-    if (KeyInputManager::Instance->isDialogOpened())
+    if (Find("PrescriptPanel"))
+        driver.Tap(Screen().Size() / 2);
+    else if (KeyInputManager::Instance->isDialogOpened())
         driver.PressKey(Key::Escape);
     else if (Find("SkipTutorial"))
         driver.Tap("SkipTutorial");
