@@ -43,16 +43,17 @@ protected:
     /// `fields` and `records` go to the find mode.
     void Open(GameType mode = GameType::FindObject, const std::string& fields = "", const std::string& records = "") {
         files.Write("Templates/Small.xml", R"(<template twins="" half="">
-            <use template="Templates/Level/Picture" size="2560 1440"><in path="Items">)" + items + "</in></use></template>");
+            <use template="Templates/Level/Picture" size="2560 1440"><in path="Items">)" +
+                                               items + "</in></use></template>");
         std::string all;
         for (const std::string& name : pool) all += (all.empty() ? "" : ",") + InPicture(name);
-        files.Write("Scenes/Study.xml", fmt::format(R"(<scene><use template="Templates/Level" picture="Templates/Small"
+        files.Write("Scenes/Study.xml",
+                    fmt::format(R"(<scene><use template="Templates/Level" picture="Templates/Small"
             half="Templates/Small">
             <GameLogicFind allActiveItems="{0}" {1}>{2}</GameLogicFind>
             <GameLogicFindPair allActiveItems="{0}"/>
             <GameLogicController gameLogicFindPair="{3}"/></use></scene>)",
-                                                    all, fields, records,
-                                                    mode == GameType::Pair ? ".:GameLogicFindPair" : ""));
+                                all, fields, records, mode == GameType::Pair ? ".:GameLogicFindPair" : ""));
         files.Write("Images/Study/gameplay.xml", "<gameplay>" + rules + "</gameplay>");
         if (!AppController::Instance) Restart();
         bot::Open(*this, location, mode);

@@ -47,7 +47,8 @@ TEST_F(PickItemTest, TheLastFindIsReportedOnce) {
 TEST_F(PickItemTest, RulesCanStopATapAndKeepAFoundItemInPlace) {
     AddItems(2);
     AddItem("lock", R"(type="latent")");
-    rules = R"(<rule event="tapped" item="coin" cancelstd="yes"/><rule event="foundWillOut" item="star" cancelstd="yes"/>)";
+    rules =
+        R"(<rule event="tapped" item="coin" cancelstd="yes"/><rule event="foundWillOut" item="star" cancelstd="yes"/>)";
     Open();
     for (const char* name : {"coin", "star", "lock"}) TapItem(name);
     Wait(4);

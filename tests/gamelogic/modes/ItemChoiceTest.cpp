@@ -13,7 +13,10 @@ using testing::UnorderedElementsAre;
 
 class ItemChoiceTest : public SmallLevel {
 protected:
-    static int CountShown(const Names& names) { return static_cast<int>(std::ranges::count_if(names, [](const std::string& name) { return static_cast<bool>(Item(name)); })); }
+    static int CountShown(const Names& names) {
+        return static_cast<int>(
+            std::ranges::count_if(names, [](const std::string& name) { return static_cast<bool>(Item(name)); }));
+    }
 };
 
 TEST_F(ItemChoiceTest, TheLastFittingEntryOfAThresholdListWins) {
@@ -60,7 +63,8 @@ TEST_F(ItemChoiceTest, UnfitItemsStayAwayEvenFromAHandMadeList) {
     AddItem("star", R"(noNight="true")");
     AddItem("lock", R"(fromPass="2")");
     AddItem("clock", R"(untilPass="1")");
-    const std::string list = R"(firstElements="/LevelCanvas/coin, /LevelCanvas/star, /LevelCanvas/lock, /LevelCanvas/clock")";
+    const std::string list =
+        R"(firstElements="/LevelCanvas/coin, /LevelCanvas/star, /LevelCanvas/lock, /LevelCanvas/clock")";
     Open(GameType::FindObjectByImage, list);
     EXPECT_THAT(Wanted(), UnorderedElementsAre("star", "clock"));
     EXPECT_EQ(CountShown({"coin", "coin_shading", "lock"}), 0);

@@ -61,7 +61,8 @@ TEST_F(TaskPanelTest, AMessageStandsInForTheEntries) {
     TapItem("coin");
     Mode().TaskPanel()->DisplayText(true, "Look ##here##");
     EXPECT_THAT(Entries(), IsEmpty());
-    EXPECT_EQ(TextOf("TextPanel"), "Look <color=" + HelpFunctions::GetVarFromGamemap("#markedTextColor") + ">here</color>");
+    EXPECT_EQ(TextOf("TextPanel"),
+              "Look <color=" + HelpFunctions::GetVarFromGamemap("#markedTextColor") + ">here</color>");
     Wait(2);
     Mode().TaskPanel()->DisplayText(false, "");
     EXPECT_THAT(Entries(), SizeIs(2));

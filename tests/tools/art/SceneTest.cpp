@@ -18,7 +18,9 @@ TEST(SceneTest, AnItemLiesBetweenItsShadowAndItsCoverWithYTurnedUp) {
     pugi::xml_document document;
     document.load_string(PictureTemplate(Room(R"(<group id="cat-1" class="item" object="cat" data-route="true">
         <shading file="cat-1_shading.png"/><picture file="cat-1.png" x="50" y="10" width="50" height="20"/>
-        <screen file="cat-1_screen.png"/></group>)"), "7").c_str());
+        <screen file="cat-1_screen.png"/></group>)"),
+                                         "7")
+                             .c_str());
     const pugi::xml_node picture = document.child("template").child("use").child("in");
     std::vector<std::string> names;
     for (const pugi::xml_node piece : picture.children()) names.emplace_back(piece.attribute("name").value());
