@@ -1,0 +1,109 @@
+#include "engine/ui/Text.h"
+#include "gamelogic/items/PickItem.h"
+#include "gamelogic/modes/GameLogicDifference.h"
+#include "levelui/endscreen/EndGame.h"
+#include "tests/gamelogic/rules/ScriptedLevelTest.h"
+
+namespace fennow {
+namespace {
+
+class Differences : public ScriptedLevelTest {
+protected:
+    void Begin(int completions) {
+        Restart();
+        Prefs().SetInt("FindGameStudy", completions);
+        Reenter("Study", GameType::Difference);
+    }
+
+    static GameLogicDifference& Mode() { return *GameLogicDifference::Instance; }
+    static Ref<Object> Twin(const Ref<Object>& item) { return item->Get<PickItem>()->diffPair; }
+    static bool IsSeen(const Ref<Object>& item) { return item->IsActive() && item->Get<Graphic>()->color.a > 0; }
+    static Bounds Picture(const std::string& side) {
+        return Named("LevelCanvas" + side + "/LevelPanel/BackgroundArt")->Rect().WorldBounds();
+    }
+
+    static void ExpectHalvesInStep() {
+        EXPECT_NEAR(Picture("Right").x - Picture("Left").x, Screen().Size().x / 2, 0.1f);
+        EXPECT_NEAR(Picture("Right").y, Picture("Left").y, 0.1f);
+        EXPECT_NEAR(Picture("Right").width, Picture("Left").width, 0.1f);
+    }
+};
+
+TEST_F(Differences, TheHalvesDifferInTheChosenPairsAlone) {
+    for (const int completions : {1, 5}) {
+        Begin(completions);
+        if (completions == 1) {
+            EXPECT_EQ(Mode().selectedItemsRight, Mode().secondElements);
+        }
+        for (const Ref<PickItem>& item : Named("LevelCanvasRight")->GetAllBelow<PickItem>(Hidden::Include)) {
+            const Ref<Object> right = item->Owner();
+            EXPECT_EQ(IsSeen(right) != IsSeen(Twin(right)), Holds(Mode().selectedItemsRight, right)) << right->Name();
+        }
+    }
+}
+
+TEST_F(Differences, ADrawOfTooManyTakesWhatTheFocusHolds) {
+    Begin(5);
+    Mode().selectedItemsLeft.clear();
+    Mode().selectedItemsRight.clear();
+    Mode().itemsToFind = 500;
+    Mode().CreateSelectedItemsList();
+
+    ASSERT_GT(Mode().selectedItemsCount, 5);
+    ItemList earlier;
+    for (const Ref<Object>& item : Mode().selectedItemsRight) {
+        EXPECT_GT(item->Rect().AnchorMin().x * Mode().levelSize.x, Mode().currentRect.x);
+        EXPECT_LT(item->Rect().AnchorMax().x * Mode().levelSize.x, Mode().currentRect.Max().x);
+        EXPECT_FALSE(Holds(earlier, item) || Mode().ListContainsAnotherGroupItem(earlier, item)) << item->Name();
+        earlier.push_back(item);
+    }
+}
+
+TEST_F(Differences, TheHalvesMoveTogetherAndStayInTheFocus) {
+    Begin(5);
+    for (const float x : {320.f, 960.f}) {
+        Wheel(2);
+        for (const float way : {-1.f, 1.f}) {
+            const float before = Picture("Left").x;
+            Press({x, 400});
+            for (int move = 1; move <= 5; ++move) MoveTo({x + way * 50 * static_cast<float>(move), 420});
+            Release({x + way * 250, 420});
+            for (int frame = 0; frame < 30; ++frame, Step()) ExpectHalvesInStep();
+            EXPECT_GT((Picture("Left").x - before) * way, 0);
+
+            const float unit = Picture("Left").width / Mode().levelSize.x;
+            EXPECT_LE(Picture("Left").x + Mode().currentRect.x * unit, 0.1f);
+            EXPECT_GE(Picture("Left").x + Mode().currentRect.Max().x * unit, 639.9f);
+        }
+    }
+    Resize({2400, 1080});
+    Wait(1);
+    ExpectHalvesInStep();
+}
+
+TEST_F(Differences, AFindCirclesBothTwinsAndCountsOnce) {
+    Begin(5);
+    const Ref<Object> left = Mode().selectedItemsLeft.at(0);
+    ASSERT_TRUE(bot::TapInPicture(*this, left));
+    Step(2);
+    Tap(Twin(left)->Rect().WorldBounds().Center());
+    Step(2);
+    EXPECT_EQ(Find<Text>("TextPanel")->text, "2 differences");
+    EXPECT_TRUE(left->Parent()->FindChild("Circle") && Twin(left)->Parent()->FindChild("Circle"));
+}
+
+TEST_F(Differences, RemovingTheLastByRuleLeavesTheEndToTheRules) {
+    Begin(5);
+    for (const Ref<Object>& right : ItemList(Mode().selectedItemsRight)) {
+        Mode().DeactivateItem(right);
+        Mode().DeactivateItem(right);
+        EXPECT_FALSE(Twin(right)->Get<Graphic>()->takesHits);
+    }
+    Wait(5);
+    EXPECT_EQ(Mode().selectedItemsCount, 0);
+    EXPECT_EQ(Find<Text>("TextPanel")->text, "Well done!");
+    EXPECT_FALSE(Find<EndGame>("GameController")->levelEnded);
+}
+
+} // namespace
+} // namespace fennow
