@@ -53,6 +53,21 @@ void PuzzleResiser::ResetSize() {
     Rect().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     Rect().SetRelativeSize(designed * factor);
     ScalePieces(factor);
+    GUIParameters::Instance->ScreenSizeChanged.Subscribe(this, &PuzzleResiser::KeepBoardInView);
+}
+
+// The grid was cut for the first screen. On another the picture covers as much as it can without hiding a piece.
+void PuzzleResiser::KeepBoardInView() {
+    constexpr float largestShareOfView = 0.96f;
+    const Ref<Object> plate = GameLogicPuzzle::Instance->puzzleBack;
+    const Vec2 view = Owner()->Parent()->Rect().WorldBounds().Size();
+    const Vec2 picture = Rect().Size();
+    const Vec2 board = plate ? plate->Rect().Size() : picture;
+    const float covering = std::max(view.x / picture.x, view.y / picture.y);
+    const float fitting = std::min(view.x / board.x, view.y / board.y) * largestShareOfView;
+    const Ref<Canvas> canvas = Owner()->GetAbove<Canvas>();
+    canvas->SetReferenceSize({});
+    canvas->SetScaleFactor(std::min(covering, fitting));
 }
 
 } // namespace fennow

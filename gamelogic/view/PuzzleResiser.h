@@ -17,6 +17,7 @@ private:
     void OnStart() override;
     Routine LateStart();
     void ResetSize();
+    void KeepBoardInView();
 };
 
 } // namespace fennow

@@ -14,6 +14,10 @@ struct Visit {
     bool touch;
 };
 
+void PrintTo(const Visit& visit, std::ostream* out) {
+    *out << visit.name;
+}
+
 constexpr Vec2 desk{1280, 720};
 constexpr Vec2 tablet{1024, 768};
 constexpr Vec2 phone{2400, 1080};
@@ -39,6 +43,7 @@ class WinningModes : public ScriptedLevelTest, public testing::WithParamInterfac
 protected:
     void SetUp() override {
         touch = GetParam().touch;
+        platform.preferences->SetInt("PlayerRatedGame", 1);
         Restart();
         Resize(GetParam().screen);
         Prefs().SetInt(std::string("FindGame") + GetParam().location, 5);
@@ -78,8 +83,7 @@ TEST_P(WinningModes, ByHintsAlone) {
     EXPECT_TRUE(IsWon());
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, WinningModes, testing::ValuesIn(visits),
-                         [](const auto& visit) { return visit.param.name; });
+INSTANTIATE_TEST_SUITE_P(Shipped, WinningModes, testing::ValuesIn(visits), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace fennow

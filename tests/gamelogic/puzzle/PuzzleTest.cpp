@@ -11,6 +11,8 @@ namespace {
 
 class Puzzle : public ScriptedLevelTest {
 protected:
+    Puzzle() { platform.preferences->SetInt("PlayerRatedGame", 1); }
+
     /// The study as a location that is always a puzzle, with further fields for its board.
     void WriteScene(const std::string& fields) {
         files.Write("Scenes/Study.xml", R"(<scene><use template="Templates/Locations/Study"><in path="GameController">
@@ -62,6 +64,18 @@ TEST_F(Puzzle, EachPassCutsItsOwnPartOfTheLevel) {
         alike += std::abs(picture.At(step * 20, step * 11).r - room.At(step * 20, step * 11).r) < 0.03f;
     EXPECT_GT(alike, 75);
     EXPECT_THAT(FindAllByTag("Items"), testing::IsEmpty());
+}
+
+TEST_F(Puzzle, TheBoardStaysInViewOnAnotherScreen) {
+    Enter("Study", GameType::Puzzle);
+    for (const Vec2 screen : {Vec2{2400, 800}, Vec2{800, 800}}) {
+        Resize(screen);
+        Step(2);
+        const Bounds view = Named("LevelPanel")->Rect().WorldBounds();
+        const Bounds plate = Board().puzzleBack->Rect().WorldBounds();
+        EXPECT_TRUE(view.Contains(plate.Min()) && view.Contains(plate.Max()));
+    }
+    bot::Solve(*this);
 }
 
 TEST_F(Puzzle, ADropSwapsWithARestingPieceAndOtherwiseGoesBack) {
