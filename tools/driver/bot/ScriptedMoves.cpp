@@ -21,6 +21,8 @@ Ref<Object> KeyInBarFor(const PlaceKeysController& slot) {
 bool PlaceKey(Driver& driver) {
     if (!RepositoryCatcher::Instance) return false;
     for (const Ref<Object>& object : RepositoryCatcher::Instance->slots) {
+        // A puzzle removes the slots with the rest of the picture.
+        if (!object) continue;
         const PlaceKeysController& slot = *object->Get<PlaceKeysController>();
         const Ref<Object> key = slot.IsActiveSlot() && !slot.keyAtThePlace ? KeyInBarFor(slot) : nullptr;
         const std::optional<Vec2> to = key ? Reach(driver, object) : std::nullopt;
