@@ -18,9 +18,8 @@ class FirstLevel : public LevelUiTest, public testing::WithParamInterface<Screen
 protected:
     FirstLevel() {
         platform.preferences->DeleteAll();
-        window.size = GetParam().size;
         touch = GetParam().touch;
-        if (touch) window.dpi = 420;
+        window = ScriptedWindow(GetParam().size, touch ? 420 : 96);
     }
 
     /// Waits for the bubble to be whole.
