@@ -13,6 +13,7 @@
 #include "engine/scene/Schema.h"
 #include "engine/ui/Image.h"
 #include "gamelogic/rules/GamePlayManager.h"
+#include "menus/packs/LoadingSceneTransition.h"
 #include "menus/story/AnimatedItemController.h"
 #include "menus/story/PremenuManager.h"
 #include "menus/story/StoryExits.h"
@@ -167,6 +168,10 @@ Routine LoadSceneAnimationController::LoadSceneAssync(int sceneIndex) {
     loadSceneInProgress = true;
     const std::string name = HelpFunctions::GetSceneName(sceneIndex);
     VraUtils::VraDebugWarning("LoadSceneInProgress: " + name);
+    if (LoadingSceneTransition::Instance && sceneIndex != menuSceneIndex) {
+        LoadingSceneTransition::Instance->LoadNextScene();
+        co_return;
+    }
     const std::shared_ptr<SceneLoad> load = Scenes().Load(name);
     while (!load->IsDone()) {
         if (GameSettings::useLoadingScreen && AppController::Instance->showLoadscreen)

@@ -111,6 +111,7 @@ TEST_F(RouteTest, ReplayPrefersUnplayedItemsThenMissingRewards) {
         EXPECT_EQ(App().GetLocationOnRoute(), offered);
         Saved().SetInt(key, exhausted);
     }
+    Saved().SetInt("finalScriptShown", 1);
     Go(3);
     for (int draw = 0; draw < 40; ++draw) EXPECT_THAT(App().GetRandomLocation(), Not(AnyOf("", "Shop")));
 }

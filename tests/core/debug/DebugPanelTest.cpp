@@ -95,9 +95,9 @@ TEST_P(FindEveryItemTest, FinishesTheLevel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachMode, FindEveryItemTest,
-                         Values(Round{"Study", GameType::FindObject}, Round{"Study", GameType::FindObjectByImage},
-                                Round{"Study", GameType::Difference}, Round{"Kitchen", GameType::Pair},
-                                Round{"Study", GameType::DarkMode}, Round{"Study", GameType::Puzzle}),
+                         Values(Round{"Library", GameType::FindObject}, Round{"Library", GameType::FindObjectByImage},
+                                Round{"Library", GameType::Difference}, Round{"Kitchen", GameType::Pair},
+                                Round{"Library", GameType::DarkMode}, Round{"Library", GameType::Puzzle}),
                          [](const auto& test) { return EnumName(test.param.mode); });
 
 } // namespace
