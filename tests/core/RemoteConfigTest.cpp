@@ -3,7 +3,10 @@
 #include "core/helpers/Device.h"
 #include "core/helpers/ImageCache.h"
 #include "engine/assets/DiskFile.h"
+#include "engine/platform/desktop/CurlHttp.h"
+#include "engine/platform/desktop/HttpRemoteConfig.h"
 #include "tests/core/CoreTest.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace fennow {
 namespace {
@@ -77,6 +80,30 @@ TEST_F(RemoteConfigTest, APictureIsRetriedThenCachedUntilItsVersionChanges) {
     StartWithKite("2");
     EXPECT_THAT(Web().requested, Contains(pictureAddress).Times(3));
     EXPECT_EQ(Saved().GetString("kite_version_True"), "2");
+}
+
+TEST_F(RemoteConfigTest, ValuesAndPicturesComeFromARealServer) {
+    LoopbackServer web;
+    web.server.Get("/kite.png", [](const auto&, auto& reply) { reply.set_content(Picture(), "image/png"); });
+    web.server.Get("/config", [&web](const auto&, auto& reply) {
+        reply.set_content(R"({"HintTimeout": 12, "promo_galleryGamesInfo": {"Items": [{"PackageName": "kite",
+                              "GalleryCrosspromoImage": ")" +
+                              web.Address("/kite.png") + R"("}]}})",
+                          "application/json");
+    });
+    web.Start();
+    platform.remoteConfig =
+        std::make_unique<HttpRemoteConfig>(web.Address("/config"), std::make_unique<CurlHttp>(), StoredText{});
+    platform.http = std::make_unique<CurlHttp>();
+    Saved().SetString("galleryGamesURL", web.Address("/no-feed"));
+    Saved().SetString("galleryJSON", R"({"gallery": []})");
+    Restart();
+
+    ASSERT_TRUE(WaitFor([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return App().TAGsManager()->isConfigFetched && KitePicture();
+    }));
+    EXPECT_EQ(GetIntConfig("HintTimeout"), 12);
 }
 
 TEST(ImageCacheTest, EveryAddressNamesAFileDirectlyInTheCacheFolder) {

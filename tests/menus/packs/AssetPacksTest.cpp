@@ -34,7 +34,6 @@ protected:
     void AwaitDialog() {
         WaitUntil(dialog);
         Wait(1);
-Shot("/tmp/core/d1.png");
     }
 
     Flipped<bool> packs{GameSettings::useAssetBundles, true};
@@ -46,7 +45,6 @@ TEST_F(AssetPacksTest, ALevelIsPlayedFromBundlesBehindTheLoadScreen) {
     StartInMenu();
     Open("GasStation");
     WaitUntil("LoadScreen");
-Wait(2);Shot("/tmp/core/d3.png");
     WaitUntil("GasStation", 60);
     EXPECT_THAT(Store().requested, AllOf(Contains("scenes"), Contains("gasstation"), Not(Contains("study"))));
 
@@ -67,7 +65,6 @@ TEST_F(AssetPacksTest, AnOnDemandLevelWaitsForConsentAndTheNetwork) {
     Find<ConfirmDownloadAssetBundlesManager>(dialog)->SetProgress(1.25f, 10, 2, 5);
     EXPECT_EQ(Find<Text>("DownloadProgress")->text, "1.2/10 Mb(12%) (2 of 5)");
 
-Step();Shot("/tmp/core/d2.png");
     online = true;
     WaitUntil("Study");
 }
@@ -90,8 +87,8 @@ TEST_F(AssetPacksTest, SayingNoLeavesThePlayerInTheMenu) {
 TEST_F(AssetPacksTest, ADamagedBundleIsReportedAndReadAgainLater) {
     namespace fs = std::filesystem;
     const TemporaryFolder damaged;
-    for (const fs::path bundle : fs::directory_iterator(Store().folder))
-        if (bundle.stem() != "scenes") fs::create_symlink(bundle, damaged / bundle.filename().string());
+    for (const fs::directory_entry& bundle : fs::directory_iterator(Store().folder))
+        if (bundle.path().stem() != "scenes") fs::create_symlink(bundle, damaged / bundle.path().filename().string());
     damaged.Write("scenes.zip", "PK, and then nothing");
     const std::string sound = std::exchange(Store().folder, damaged.Path());
     StartInMenu();
