@@ -26,8 +26,8 @@ protected:
         for (const std::string name : {"star", "moon", "sun", "heart"}) {
             Slot(name).waitID = Slot(name).acceptID = {name};
             Do("type='activate' actor='slot-" + name + "'");
-            Bar().AddItemToRepository(name, RepositoryCatcher::nextFreeSlot, "Images/Objects/" + name + "-wheel");
             Bar().Owner()->Show();
+            Bar().AddItemToRepository(name, RepositoryCatcher::nextFreeSlot, "Images/Objects/" + name + "-wheel");
         }
         Step(2);
     }

@@ -3,10 +3,8 @@
 #include "gamelogic/items/PickItem.h"
 #include "gamelogic/modes/GameLogicFind.h"
 #include "gamelogic/rules/ScriptController.h"
-#include "gamelogic/view/LevelController.h"
 #include "menus/story/AnimatedItemController.h"
 #include "tests/gamelogic/rules/ScriptedLevelTest.h"
-#include "tools/driver/Driver.h"
 
 namespace fennow {
 namespace {

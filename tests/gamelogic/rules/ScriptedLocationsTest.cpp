@@ -76,7 +76,6 @@ TEST_F(ScriptedLocations, TheWorkshopWaitsForItsWheels) {
 
 TEST_F(ScriptedLocations, TheWorkshopWaitsForItsListWhenTheWheelsComeFirst) {
     Enter("Workshop", GameType::FindObject, "12");
-    const Ref<Object> glow = Named("chime-glow");
     for (int turn = 0; turn < 200 && Opacity("chime-glow") == 0; ++turn) {
         const ItemList listed = GameLogicFind::Instance->activeItems;
         const auto wheel =

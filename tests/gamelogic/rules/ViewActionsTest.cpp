@@ -39,7 +39,7 @@ TEST_F(ViewActions, APanoramaZoomsOnObjectsOfEveryLayer) {
         const auto item = std::ranges::find_if(items, [inMainLayer](const Ref<Object>& object) {
             return (object->GetAbove<PanoramaLayer>() == PanoramaScrollingManager::Instance.Get()) == inMainLayer;
         });
-        if (item == items.end()) continue;
+        ASSERT_NE(item, items.end());
         Do("type='zoomtoobject'", 1.2f, (*item)->Name());
         EXPECT_NEAR((*item)->Rect().WorldBounds().Center().x, Centre("LevelPanel").x, 10) << (*item)->Name();
         Do("type='zoomout'", 0.5f);
