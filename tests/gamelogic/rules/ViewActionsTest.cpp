@@ -1,7 +1,7 @@
+#include "core/helpers/Assets.h"
 #include "core/ui/GUIParameters.h"
 #include "engine/ui/Canvas.h"
 #include "gamelogic/modes/GameLogicFind.h"
-#include "gamelogic/view/PanoramaScrollingManager.h"
 #include "gamelogic/view/ZoomCanvas.h"
 #include "tests/gamelogic/rules/ScriptedLevelTest.h"
 
@@ -34,14 +34,23 @@ TEST_F(ViewActions, ZoomsCloseInOnTheirTargetAndOutAgain) {
 
 TEST_F(ViewActions, APanoramaZoomsOnObjectsOfEveryLayer) {
     Enter("MansionYard");
-    for (const bool inMainLayer : {true, false}) {
-        const std::vector<Ref<Object>> items = FindAllByTag("Items");
-        const auto item = std::ranges::find_if(items, [inMainLayer](const Ref<Object>& object) {
-            return (object->GetAbove<PanoramaLayer>() == PanoramaScrollingManager::Instance.Get()) == inMainLayer;
-        });
-        ASSERT_NE(item, items.end());
-        Do("type='zoomtoobject'", 1.2f, (*item)->Name());
-        EXPECT_NEAR((*item)->Rect().WorldBounds().Center().x, Centre("LevelPanel").x, 10) << (*item)->Name();
+    const std::vector<XmlElement> groups = HelpFunctions::LoadXml("Images/MansionYard/layout").All("group");
+    const auto firstShown = [&groups](bool inParallax) {
+        for (const XmlElement& group : groups)
+            if (group.Has("layer") == inParallax && Find(group.AttributeOr("id"))) return group;
+        return XmlElement();
+    };
+    const std::string far = firstShown(false).AttributeOr("id");
+    const std::string near = firstShown(true).AttributeOr("id");
+    std::string byRectangle = "type='zoomrect'";
+    for (const char* side : {"x", "y", "width", "height"})
+        byRectangle += std::string(" ") + side + "='" + firstShown(false).First("picture").AttributeOr(side) + "'";
+
+    const std::pair<std::string, std::string> zooms[] = {
+        {"type='zoomtoobject'", far}, {"type='zoomtoobject'", near}, {byRectangle, far}};
+    for (const auto& [action, target] : zooms) {
+        Do(action, 1.2f, target);
+        EXPECT_NEAR(Centre(target).x, Centre("LevelPanel").x, 10) << action << " " << target;
         Do("type='zoomout'", 0.5f);
     }
 }
