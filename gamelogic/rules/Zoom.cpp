@@ -32,37 +32,40 @@ Scroller PictureScroller(const Ref<Object>& canvas, const Ref<Object>& item, con
 }
 
 /// The layer's range of heights grows with the zoom, so it is read anew at every step.
-Scroller LayerScroller(const Ref<PanoramaLayer>& layer, const Ref<Object>& content, Vec2 focus) {
-    return [layer, content, focus](float share) {
+Scroller LayerScroller(const Ref<PanoramaLayer>& layer, Vec2 focus) {
+    return [layer, focus](float share) {
         const float range = std::abs(layer->offset);
         const Vec2 target{-focus.x, std::clamp(-focus.y, -range, range)};
-        content->Rect().SetPosition(Lerp(content->Rect().Position(), target, share));
+        Rectangle& panel = layer->scrollPanel->Rect();
+        panel.SetPosition(Lerp(panel.Position(), target, share));
     };
 }
 
-/// An animated item is met where its animation begins.
 Scroller ParallaxScroller(const Ref<ParallaxScrollviewManager>& layer, const Ref<Object>& item) {
     Vec2 focus = item->Rect().Position();
-    if (const auto animation = item->Get<AnimatedItemController>())
-        focus.x = layer->kZoom * (animation->startPosition.x - layer->sizeBG.x / 2 + animation->positionOffset);
-    return LayerScroller(layer, layer->scrollPanel, focus);
+    if (const auto animation = item->Get<AnimatedItemController>()) {
+        // An animated item is met where its animation begins.
+        const float anchor = (item->Rect().AnchorCenter().x - 0.5f) * layer->sizeBG.x;
+        focus.x = layer->kZoom * (anchor + animation->startPosition.x + animation->positionOffset);
+    }
+    // The layer follows the room in every frame, so the room has to be taken along.
+    return [layer, scroll = LayerScroller(layer, focus)](float share) {
+        scroll(share);
+        layer->MoveMainScrollPanel();
+    };
 }
 
 /// None for an item that lies in no layer of the panorama.
-Scroller PanoramaScroller(const Ref<Object>& canvas, const Ref<Object>& item, const Bounds& rect) {
+Scroller PanoramaScroller(const Ref<Object>& item, const Bounds& rect) {
     if (item && !item->GetAbove<PanoramaScrollingManager>()) {
         const Ref<ParallaxScrollviewManager> parallax = item->GetAbove<ParallaxScrollviewManager>();
         return parallax ? ParallaxScroller(parallax, item) : nullptr;
     }
     const Ref<PanoramaScrollingManager> panorama = PanoramaScrollingManager::Instance;
-    const Ref<Object> panel = canvas->FindBelow("LevelPanel");
-    const Ref<ScrollView> view = panel->GetBelow<ScrollView>();
-    if (item && rect == Bounds{}) return LayerScroller(panorama, view->content, item->Rect().Position());
+    if (item && rect == Bounds{}) return LayerScroller(panorama, item->Rect().Position());
 
-    const Vec2 centre = rect.Center() + Vec2{panorama->GetLevelPanelOffset(0.5f), 0};
-    const Vec2 fromCorner = centre * panel->GetBelow<LevelController>()->cummulativeZoom;
-    const Vec2 halfView = view->Viewport()->Rect().Size() / 2;
-    return LayerScroller(panorama, view->content, {fromCorner.x - halfView.x, halfView.y - fromCorner.y});
+    const Vec2 fromCorner = rect.Center() + Vec2{panorama->GetLevelPanelOffset(0.5f), 0};
+    return LayerScroller(panorama, (fromCorner - panorama->sizeBG / 2) * Vec2{1, -1} * panorama->kZoom);
 }
 
 } // namespace
@@ -70,8 +73,8 @@ Scroller PanoramaScroller(const Ref<Object>& canvas, const Ref<Object>& item, co
 Routine GamePlayManager::ScaleTo(Ref<Object> item, float duration, Bounds rect) {
     const Ref<Canvas> canvas = Find<Canvas>("LevelCanvas");
     if (!canvas) co_return;
-    const auto scrollerFor = PanoramaScrollingManager::Instance ? PanoramaScroller : PictureScroller;
-    const Scroller scroll = scrollerFor(canvas->Owner(), item, rect);
+    const Scroller scroll = PanoramaScrollingManager::Instance ? PanoramaScroller(item, rect)
+                                                               : PictureScroller(canvas->Owner(), item, rect);
     if (!scroll) co_return;
 
     const float from = canvas->ScaleFactor();
