@@ -46,7 +46,7 @@ bool ClearTheWay(Driver& driver) {
         driver.Tap(Screen().Size() / 2);
     else if (KeyInputManager::Instance->isDialogOpened())
         driver.PressKey(Key::Escape);
-    else if (Find("SkipTutorial"))
+    else if (const Ref<Object> skip = Find("SkipTutorial"); skip && driver.PointOn(*skip))
         driver.Tap("SkipTutorial");
     else
         return false;
