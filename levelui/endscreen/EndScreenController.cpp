@@ -35,6 +35,7 @@ void EndScreenController::Describe(Schema<EndScreenController>& schema) {
     schema.Field("coinsPanel", &Self::coinsPanel);
     schema.Field("standInLine", &Self::standInLine);
     schema.Field("mainStandPanel", &Self::mainStandPanel);
+    schema.Field("revealPrompt", &Self::revealPrompt);
     schema.Field("lootboxOverlayPanel", &Self::lootboxOverlayPanel);
     schema.Field("titleText", &Self::titleText);
     schema.Field("continueText", &Self::continueText);

@@ -80,6 +80,8 @@ private:
     Ref<Object> standInLine;
     Ref<Object> mainStandPanel;
 
+    /// Asks for the tap that opens the waiting boxes.
+    Ref<Object> revealPrompt;
     Ref<Object> lootboxOverlayPanel;
     Ref<Text> titleText;
     Ref<Object> continueText;

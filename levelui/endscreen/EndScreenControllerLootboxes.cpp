@@ -55,9 +55,11 @@ void ShowChest(const Ref<Object>& chest, bool shown) {
 } // namespace
 
 void EndScreenController::OnFrame() {
-    if (lootboxOpened || lootboxFinished || !Controls().WasReleased("Fire1")) return;
-    const bool hasAttention = KeyInputManager::Instance->currentActiveDialog == Owner();
-    if (hasAttention && InfoPanelManager::HasTaught() && !AppController::Instance->loadSceneInProgress) CheckLootbox();
+    const bool awaitsTap = !lootboxFinished && !lootboxOpened && InfoPanelManager::HasTaught() &&
+                           KeyInputManager::Instance->currentActiveDialog == Owner() &&
+                           !AppController::Instance->loadSceneInProgress;
+    if (revealPrompt) revealPrompt->SetShown(awaitsTap);
+    if (awaitsTap && Controls().WasReleased("Fire1")) CheckLootbox();
 }
 
 void EndScreenController::CheckLootbox() {
