@@ -61,9 +61,8 @@ Routine StandItemController::SetUp() {
     // By then the win screen has counted the pass and stored its stars.
     co_await NextFrame();
     locked = LockImage && !Stands::IsReached(levelName);
-    if (LockImage) LockImage->SetShown(locked);
-
     completed = IsEarned();
+    if (LockImage) LockImage->SetShown(locked && !completed);
     if (marker) marker->sprite = completed ? completedMarkerSprite : unearnedMarkerSprite;
     Get<Image>()->sprite = unearnedSprite;
     if (completed)
