@@ -72,11 +72,6 @@ void EndGame::OnFrame() {
         OpenWinscreen();
     }
     if (!stop && readyToShowEndscreen && IsEverythingFound()) Start(SheduleOpenWinScreen());
-
-    // The win screen gives way to the mode panel. A player who backs out of that must not be left in the ended level.
-    if (winScreenOpened && !KeyInputManager::Instance->isDialogOpened() && !dialog->IsShown() &&
-        !AppController::Instance->loadSceneInProgress)
-        KeyInputManager::Instance->ActivateDialog(dialog);
 }
 
 Routine EndGame::SheduleOpenWinScreen() {
@@ -113,7 +108,6 @@ Routine EndGame::EnableSkipStand() {
 }
 
 void EndGame::OpenWinscreen() {
-    winScreenOpened = true;
     KeyInputManager::Instance->CloseActiveDialog(true);
     KeyInputManager::Instance->ActivateDialog(dialog);
     if (EndScreenController::Instance) EndScreenController::Instance->ScoreAndStarsCalculation();

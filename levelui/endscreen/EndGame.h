@@ -31,7 +31,6 @@ private:
 
     bool atStand = false;
     bool stop = false;
-    bool winScreenOpened = false;
 };
 
 } // namespace fennow

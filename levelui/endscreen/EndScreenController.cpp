@@ -34,7 +34,6 @@ void EndScreenController::Describe(Schema<EndScreenController>& schema) {
     schema.Field("infoPanel", &Self::infoPanel);
     schema.Field("coinsPanel", &Self::coinsPanel);
     schema.Field("standInLine", &Self::standInLine);
-    schema.Field("mainStandPanel", &Self::mainStandPanel);
     schema.Field("revealPrompt", &Self::revealPrompt);
     schema.Field("lootboxOverlayPanel", &Self::lootboxOverlayPanel);
     schema.Field("titleText", &Self::titleText);
@@ -65,12 +64,6 @@ void EndScreenController::OnCreate() {
         coinsPanel->Hide();
         if (standInLine) standInLine->Rect().SetOffsetMin({-90, 0});
     }
-}
-
-void EndScreenController::OnDisable() {
-    // The screen comes back when the player backs out of the mode panel.
-    if (mainStandPanel) mainStandPanel->Hide();
-    if (starsPercent && GameSettings::useNewStarsLogic) ShowStars(earnedTenths);
 }
 
 void EndScreenController::CountPass() const {

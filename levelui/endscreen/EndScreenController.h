@@ -42,7 +42,6 @@ private:
     enum class Jingle { Win, Star, Lootbox };
 
     void OnCreate() override;
-    void OnDisable() override;
     void OnFrame() override;
 
     void ShowLocation() const;
@@ -78,7 +77,6 @@ private:
     Ref<Object> infoPanel;
     Ref<Object> coinsPanel;
     Ref<Object> standInLine;
-    Ref<Object> mainStandPanel;
 
     /// Asks for the tap that opens the waiting boxes.
     Ref<Object> revealPrompt;
@@ -96,7 +94,6 @@ private:
     std::size_t lootboxIndex = 0;
     bool lootboxReadyToSkip = false;
     bool lootboxOpened = false;
-    int earnedTenths = 0;
 };
 
 } // namespace fennow

@@ -110,7 +110,7 @@ void EndScreenController::ShowStars(int tenths) const {
 
 /// Counts in whole tenths, so that the row ends on exactly what is stored.
 Routine EndScreenController::NewStarsAnimation(float startValue, float endValue) {
-    earnedTenths = Tenths(endValue);
+    const int earnedTenths = Tenths(endValue);
     int tenths = Tenths(startValue);
     ShowStars(tenths);
     while (tenths < earnedTenths) {

@@ -1,5 +1,6 @@
 #include "engine/assets/Texture.h"
 #include "engine/ui/Image.h"
+#include "gamelogic/inventory/RepositoryCatcher.h"
 #include "gamelogic/items/PickItem.h"
 #include "gamelogic/modes/GameLogicDifference.h"
 #include "gamelogic/modes/GameLogicFindPair.h"
@@ -83,6 +84,22 @@ TEST_F(Hints, AfterTheFirstOfAPairTheHintShowsItsPartner) {
     ASSERT_EQ(circled.size(), 1);
     EXPECT_NE(circled.front(), first);
     EXPECT_EQ(circled.front()->Get<PickItem>()->group, first->Get<PickItem>()->group);
+}
+
+TEST_F(Hints, AKeyInTheBarIsCircledWithItsSlot) {
+    Enter("MansionGate");
+    const auto bar = [] { return RepositoryCatcher::Instance; };
+    for (int turn = 0; turn < 5 && !(bar() && bar()->IsRepositoryActive()); ++turn) {
+        Tap("HintButton");
+        Wait(1.2f);
+        Tap(Named("HintLasso")->Rect().WorldPosition());
+        Wait(4);
+    }
+    Tap("HintButton");
+    const Ref<Object> onKey = bar()->repoItems.front()->FindChild("HintLasso");
+    const Ref<Object> onSlot = bar()->slots.front()->Parent()->FindChild("HintLasso");
+    ASSERT_TRUE(onKey && onSlot);
+    EXPECT_NEAR(onKey->Rect().Size().x, 1.4f * onKey->Parent()->Rect().Size().x, 0.1);
 }
 
 TEST_F(Hints, ADifferenceIsCircledInBothHalves) {

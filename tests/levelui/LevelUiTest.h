@@ -14,11 +14,11 @@
 
 namespace fennow {
 
-/// The shipped levels, played by someone who has seen every tutorial.
+/// The shipped levels, played by someone who has seen every tutorial and rated the game.
 class LevelUiTest : public GameTest {
 protected:
     LevelUiTest() {
-        for (const char* key : {"ZoomInfoWasShown", "HintInfoPanelShown", "endscreenInfoPanelShown"})
+        for (const char* key : {"ZoomInfoWasShown", "HintInfoPanelShown", "endscreenInfoPanelShown", "PlayerRatedGame"})
             platform.preferences->SetInt(key, 1);
     }
 

@@ -51,7 +51,7 @@ TEST_F(WinScreen, TheTipOnMissingStarsComesOnEveryFourthScreen) {
     EXPECT_NE(OpenDialog(), "GetMoreStarsPanel");
 }
 
-TEST_F(WinScreen, ReplayWaitsForTheLootboxesAndBackingOutReturns) {
+TEST_F(WinScreen, ReplayWaitsForTheLootboxes) {
     Enter("VillageShop");
     HelpFunctions::SetFindInTime("VillageShop", 0);
     Win();
@@ -64,13 +64,6 @@ TEST_F(WinScreen, ReplayWaitsForTheLootboxesAndBackingOutReturns) {
     EXPECT_EQ(TextOf("BoxTitle"), "A reward for speed");
     OpenLootboxes();
     EXPECT_EQ(OpenDialog(), "ModePanel");
-
-    PressKey(Key::Escape);
-    Wait(1.2f);
-    EXPECT_EQ(OpenDialog(), "EndScreen");
-    EXPECT_EQ(HelpFunctions::GetPassCountForLevel("VillageShop"), 1);
-    Tap("Next");
-    WaitUntil(menuSceneName);
 }
 
 TEST_F(WinScreen, AFoundStandItemComesFirst) {
@@ -104,8 +97,6 @@ protected:
     Ref<PromptPanelManager> WinIn(const std::string& location) {
         Enter(location);
         Win();
-        // The rate dialog of some locations lies over the win screen.
-        if (OpenDialog() != "EndScreen") PressKey(Key::Escape);
         OpenLootboxes();
         return Find<PromptPanelManager>("PromptPanel");
     }
@@ -114,6 +105,7 @@ protected:
 };
 
 TEST_F(Prompt, TheRatingIsAskedForOnEverySixthScreenUntilItIsGiven) {
+    platform.preferences->DeleteKey("PlayerRatedGame");
     const auto prompt = WinIn("Library");
     std::string offers;
     for (int setup = 0; setup < 6; ++setup) {
@@ -131,7 +123,6 @@ TEST_F(Prompt, TheRatingIsAskedForOnEverySixthScreenUntilItIsGiven) {
 }
 
 TEST_F(Prompt, AnotherGameIsOfferedUntilItsPageIsOpened) {
-    platform.preferences->SetInt("PlayerRatedGame", 1);
     const auto prompt = WinIn("Library");
     for (int setup = 0; setup < 50 && prompt->type != Offer::CrossPromo; ++setup) prompt->SetupPromptPanel();
     EXPECT_TRUE(Find<Image>("PromptImage")->sprite);
@@ -145,7 +136,8 @@ TEST_F(Prompt, AnotherGameIsOfferedUntilItsPageIsOpened) {
 }
 
 TEST_F(Prompt, OnlyUntriedModesAreSuggested) {
-    for (const char* key : {"VillageShop_modeDifference", "VillageShop_modePuzzle"}) platform.preferences->SetInt(key, 1);
+    for (const char* key : {"VillageShop_modeDifference", "VillageShop_modePuzzle"})
+        platform.preferences->SetInt(key, 1);
     const auto prompt = WinIn("VillageShop");
     EXPECT_EQ(prompt->currentMode, GameType::FindObjectByImage);
 
