@@ -9,9 +9,10 @@
 #include "engine/assets/Numbers.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "levelui/endscreen/Stars.h"
 #include "menus/ModeButtonController.h"
-#include "menus/StarRow.h"
 
 namespace fennow {
 namespace {
@@ -107,7 +108,7 @@ void ChooseModePanel::SetupPanelForCurrentLocation(GameType newType) {
 
     const float earned = HelpFunctions::GetStarsForLevel(currentLevelName);
     percentText->text = std::to_string(std::clamp(CeilToInt(earned / GameSettings::starsMax * 100), 0, 100)) + "%";
-    FillStarRow(stars, earned);
+    FillStars(stars, earned);
 
     SetCurrentMode(GameType::FindObject);
     if (newType != GameType::FindObject) ChooseMode(newType);

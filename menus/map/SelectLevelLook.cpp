@@ -4,8 +4,9 @@
 #include "core/ui/LanguageController.h"
 #include "engine/Services.h"
 #include "engine/assets/Strings.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "menus/StarRow.h"
+#include "levelui/endscreen/Stars.h"
 #include "menus/map/MapZoom.h"
 #include "menus/map/SelectLevel.h"
 
@@ -73,7 +74,7 @@ void SelectLevel::ShowStars() {
     const float earned = HelpFunctions::GetStarsForLevel(currentLevelName);
     if (!GameSettings::useNewStarsLogic) return ShowStarPicture(earned, AwardsStars(currentLevelName));
     starsImage->SetShown(!levelIsClosed && AwardsStars(currentLevelName));
-    FillStarRow(stars, earned);
+    FillStars(stars, earned);
 }
 
 void SelectLevel::ShowStarPicture(float earned, bool awardsStars) {
