@@ -48,7 +48,9 @@ Routine AppController::ShowInAppReview() {
     const Pending<ReviewFlow> flow = reviewManager->RequestFlow();
     co_await Answered(flow);
     if (!flow->Result().Ok()) {
-        VraUtils::VraDebugError("Error getting review flow: " + flow->Result().error);
+        // A desktop has no store, and that is nobody's fault.
+        const auto log = flow->Result().error == noStoreError ? VraUtils::VraDebugWarning : VraUtils::VraDebugError;
+        log("Error getting review flow: " + flow->Result().error);
         co_return;
     }
 

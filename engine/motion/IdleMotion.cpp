@@ -11,6 +11,7 @@ namespace engine {
 void IdleMotion::Describe(Schema<IdleMotion>& schema) {
     schema.Field("kind", &IdleMotion::kind);
     schema.Field("amount", &IdleMotion::amount);
+    schema.Field("ambient", &IdleMotion::ambient);
     schema.Field("speed", &IdleMotion::speed);
 }
 
@@ -22,7 +23,7 @@ void IdleMotion::OnCreate() {
 }
 
 void IdleMotion::OnAnimate() {
-    time += DeltaTime() * speed;
+    time += (ambient ? ambientClock.Tick() : DeltaTime()) * speed;
     Apply(Wanted());
 }
 

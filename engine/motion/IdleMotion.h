@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/motion/AmbientClock.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -17,6 +18,8 @@ public:
     /// Factors on the usual reach and pace.
     float amount = 1;
     float speed = 1;
+    /// Comes to rest while the player does nothing.
+    bool ambient = false;
 
 private:
     struct Displacement {
@@ -31,6 +34,7 @@ private:
     Displacement Wanted() const;
     void Apply(const Displacement& wanted);
 
+    AmbientClock ambientClock;
     double time = 0;
     Displacement applied;
 };

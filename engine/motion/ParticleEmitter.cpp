@@ -37,6 +37,7 @@ void ParticleEmitter::Describe(Schema<ParticleEmitter>& schema) {
     schema.Field("burst", &ParticleEmitter::burst);
     schema.Field("prewarm", &ParticleEmitter::prewarm);
     schema.Field("life", &ParticleEmitter::life);
+    schema.Field("ambient", &ParticleEmitter::ambient);
     schema.Field("speed", &ParticleEmitter::speed);
     schema.Field("size", &ParticleEmitter::size);
     schema.Field("spin", &ParticleEmitter::spin);
@@ -91,7 +92,7 @@ void ParticleEmitter::OnAnimate() {
         for (int i = 0; prewarm && i < warmingSteps; ++i) Advance(life.y / warmingSteps);
         Emit(burst);
     }
-    Advance(DeltaTime());
+    Advance(ambient ? ambientClock.Tick() : DeltaTime());
 }
 
 void ParticleEmitter::Advance(float seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/motion/AmbientClock.h"
 #include "engine/motion/Clip.h"
 #include "engine/platform/DrawList.h"
 #include "engine/scene/Random.h"
@@ -30,6 +31,8 @@ public:
     int burst = 0;
     /// It begins as if it had long been running.
     bool prewarm = false;
+    /// Comes to rest while the player does nothing.
+    bool ambient = false;
     /// Ranges: seconds, units in a second, units of width, and degrees in a second.
     Vec2 life{1, 1};
     Vec2 speed{50, 50};
@@ -64,6 +67,7 @@ private:
 
     /// Its own, so that decoration does not change what the game draws from the common generator in every frame.
     Random dice{0};
+    AmbientClock ambientClock;
     std::vector<Particle> particles;
     /// The fraction of a particle that the rate still owes.
     float owed = 0;

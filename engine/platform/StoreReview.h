@@ -6,6 +6,9 @@
 
 namespace engine {
 
+/// The error code of a device that has no store at all.
+inline constexpr const char* noStoreError = "StoreNotFound";
+
 struct ReviewFlow {
     /// The name of the error code; empty on success.
     std::string error;

@@ -24,13 +24,15 @@ protected:
 TEST_F(RatingTest, TheStoreIsAskedUntilItsSheetHasBeenLaunched) {
     EnterFirstLocation("7,1");
     Win();
+    Store().requestError = "Busy";
+    Win();
     Store().requestError = "";
     Win();
     Win();
-    EXPECT_EQ(Store().requests, 2);
+    EXPECT_EQ(Store().requests, 3);
     EXPECT_EQ(Store().launches, 1);
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre("Error getting review flow: StoreNotFound",
-                                                   "Error launching review flow: StoreNotFound"));
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre("Error getting review flow: Busy", "Error launching review flow: StoreNotFound"));
 }
 
 TEST_F(RatingTest, OtherLocationsDoNotAsk) {

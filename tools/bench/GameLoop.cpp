@@ -91,7 +91,7 @@ public:
 };
 
 void MultiplyObjects(const std::string& location, int times) {
-    const Template picture = Assets().LoadTemplate("Images/" + location + "/picture");
+    const Template picture = Assets().LoadTemplate("Templates/Locations/" + location + "Picture");
     for (int copy = 1; copy < times; ++copy) Instantiate(picture, Find("BackgroundArt"));
 }
 

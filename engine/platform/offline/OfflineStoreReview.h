@@ -17,8 +17,8 @@ public:
         return Answered(Outcome{launchError});
     }
 
-    std::string requestError = "StoreNotFound";
-    std::string launchError = "StoreNotFound";
+    std::string requestError = noStoreError;
+    std::string launchError = noStoreError;
 
     int requests = 0;
     int launches = 0;

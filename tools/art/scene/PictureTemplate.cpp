@@ -186,7 +186,8 @@ private:
         if (prop.Is("entrance"))
             AddElement(use, "PickItem", {{"itemName", prop.id}, {"type", prop.Is("hidden") ? "latent" : ""}});
         if (prop.data.contains("script")) JoinScriptGroup(use, prop);
-        if (prop.data.contains("motion")) AddElement(use, "IdleMotion", {{"kind", Capitalised(prop.Value("motion"))}});
+        if (prop.data.contains("motion"))
+            AddElement(use, "IdleMotion", {{"kind", Capitalised(prop.Value("motion"))}, {"ambient", "true"}});
     }
 
     /// An effect is scaled, not resized, so it hangs on one point and keeps the drawing's units.
