@@ -5,6 +5,7 @@
 #include "engine/assets/Strings.h"
 #include "tools/driver/Monkey.h"
 #include "tools/driver/bot/Bot.h"
+#include "tools/driver/bot/Journey.h"
 
 #include <fmt/format.h>
 
@@ -88,6 +89,14 @@ void SetPreference(Call& call) {
         Prefs().SetString(key, value);
 }
 
+/// With a pace in seconds for each move, it prints a line for every level won.
+void PlayRoute(Call& call) {
+    if (call.words.empty()) return void(bot::PlayRoute(call.driver));
+    for (const bot::Passage& won : bot::PlayRoute(call.driver, call.Number(0)))
+        call.Print(
+            fmt::format("{:<14}{:3} moves{:5.0f} s{:5.1f} stars", won.location, won.moves, won.seconds, won.stars));
+}
+
 const std::map<std::string, void (*)(Call&)> commandTable{
     {"tap", [](Call& call) { call.driver.Tap(call.TakePoint(true)); }},
     {"drag", Drag},
@@ -108,6 +117,9 @@ const std::map<std::string, void (*)(Call&)> commandTable{
     {"set", SetPreference},
     {"open", [](Call& call) { bot::Open(call.driver, call.Word(0), ModeNamed(call.Word(1))); }},
     {"solve", [](Call& call) { bot::Solve(call.driver); }},
+    {"map", [](Call& call) { bot::ReachMap(call.driver); }},
+    {"level", [](Call& call) { bot::ReachLevel(call.driver); }},
+    {"route", PlayRoute},
     {"monkey", [](Call& call) { Monkey(call.driver, ParseInt(call.Word(0))); }},
 };
 

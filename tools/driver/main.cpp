@@ -18,7 +18,7 @@ input     tap NAME | tap X Y    drag FROM TO    wheel N    pinch PIXELS    key N
 time      wait SECONDS    until NAME [SECONDS]         (an active object, or a scene)
 look      shot FILE.png    pref KEY    dump
 shortcut  open LOCATION MODE    set KEY VALUE
-bot       solve    route    monkey FRAMES
+bot       solve    map    level    route [SECONDS_PER_MOVE]    monkey FRAMES
 
 Positions are pixels from the bottom left. Without --save-dir the save lasts as long as the run.
 )";

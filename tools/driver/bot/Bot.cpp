@@ -1,20 +1,13 @@
 #include "tools/driver/bot/Bot.h"
 
 #include "core/AppController.h"
-#include "core/helpers/Scenes.h"
 #include "core/ui/KeyInputManager.h"
 #include "engine/Services.h"
 #include "engine/ui/ScrollView.h"
 #include "gamelogic/view/ParallaxScrollviewManager.h"
-#include "levelui/endscreen/EndGame.h"
+#include "tools/driver/bot/Journey.h"
 
 namespace fennow::bot {
-namespace {
-
-constexpr std::array moves{ClearTheWay,   FindListedItem, FindPair,      FindDifference,
-                           SetPieceRight, PlaceKey,       FollowRuleHint};
-
-} // namespace
 
 void Open(Driver& driver, const std::string& location, GameType mode) {
     AppController& app = *AppController::Instance;
@@ -28,16 +21,7 @@ void Open(Driver& driver, const std::string& location, GameType mode) {
 }
 
 void Solve(Driver& driver) {
-    constexpr int mostTurns = 1000;
-    constexpr float pause = 0.25f;
-    const Ref<EndGame> end = Find<EndGame>("GameController");
-    if (!end) throw std::runtime_error("no level is being played");
-    for (int turn = 0; end && !end->levelEnded; ++turn) {
-        if (turn == mostTurns) throw std::runtime_error("the bot cannot finish " + HelpFunctions::GetSceneName());
-        for (const auto move : moves)
-            if (move(driver)) break;
-        driver.Wait(pause);
-    }
+    WinLevel(driver, 0);
 }
 
 bool ClearTheWay(Driver& driver) {
