@@ -3,6 +3,9 @@
 #include "engine/assets/Numbers.h"
 
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <memory>
 #include <stdexcept>
@@ -21,6 +24,16 @@ Surface ViewOf(const Pixels& pixels) {
             &SDL_FreeSurface};
 }
 
+bool PrepareForPictures() {
+#ifdef __GLIBC__
+    // Left to itself, the allocator learns to keep blocks of a background's size instead of giving them back.
+    constexpr int largeBlock = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+#endif
+    // The decoders would otherwise set themselves up on first use, which two threads must not do at once.
+    return IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
+}
+
 std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(RoundToInt(Clamp01(channel) * full));
 }
@@ -34,8 +47,7 @@ Pixels::Pixels(int pixelWidth, int pixelHeight) : width(pixelWidth), height(pixe
 }
 
 std::optional<Pixels> Pixels::Decode(std::string_view bytes) {
-    // The decoders would otherwise set themselves up on first use, which two threads must not do at once.
-    [[maybe_unused]] static const int ready = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    [[maybe_unused]] static const bool ready = PrepareForPictures();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return std::nullopt;
     const Surface decoded(IMG_isPNG(stream) ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream), &SDL_FreeSurface);

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <span>
 #include <stdexcept>
 
 namespace engine {
@@ -92,6 +93,17 @@ SDL_Rect ClipRect(const Bounds& clip, Vec2 screen) {
     return {left, top, RoundToInt(inside.Max().x) - left, RoundToInt(screen.y - inside.y) - top};
 }
 
+/// Whether nothing that was drawn before the quad can be seen.
+bool HidesAll(const Quad& quad, Vec2 screen) {
+    const auto& [low, lowRight, high, highLeft] = quad.corners;
+    const bool upright = low.y == lowRight.y && low.x == highLeft.x;
+    const bool solid =
+        quad.color.a >= 1 && quad.material != Material::Glow && (!quad.texture || quad.texture->IsOpaque());
+    const Bounds covered = Bounds::Between(low, high).Intersection(quad.clip);
+    constexpr Vec2 halfPixel{0.5f, 0.5f};
+    return upright && solid && covered.Contains(halfPixel) && covered.Contains(screen - halfPixel);
+}
+
 } // namespace
 
 QuadRenderer::QuadRenderer(SDL_Window* window) {
@@ -134,12 +146,22 @@ Pixels QuadRenderer::Render(const DrawList& picture, Vec2 size) {
 
 void QuadRenderer::Draw(const DrawList& picture, Vec2 size) {
     std::erase_if(uploads, [](const auto& entry) { return entry.second.source.expired(); });
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0xff);
+    // Filling the screen is most of a frame's work: what is hidden is left out, and a plain backdrop is the clearing.
+    std::span<const Quad> quads = picture.quads;
+    SDL_Color backdrop{0, 0, 0, 0xff};
+    for (std::size_t i = quads.size(); i-- > 0;) {
+        if (!HidesAll(quads[i], size)) continue;
+        const bool plain = !quads[i].texture;
+        if (plain) backdrop = VertexColor(quads[i], premultiplied);
+        quads = quads.subspan(plain ? i + 1 : i);
+        break;
+    }
+    SDL_SetRenderDrawColor(renderer, backdrop.r, backdrop.g, backdrop.b, backdrop.a);
     SDL_RenderClear(renderer);
 
     constexpr std::array triangles{0, 1, 2, 0, 2, 3};
     const Bounds* clip = nullptr;
-    for (const Quad& quad : picture.quads) {
+    for (const Quad& quad : quads) {
         if (!clip || *clip != quad.clip) {
             const SDL_Rect rect = ClipRect(quad.clip, size);
             if (SDL_RectEmpty(&rect)) continue;
