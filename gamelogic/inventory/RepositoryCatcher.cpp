@@ -3,7 +3,6 @@
 #include "core/AppController.h"
 #include "core/VraUtils.h"
 #include "core/helpers/Assets.h"
-#include "core/helpers/Scenes.h"
 #include "engine/Services.h"
 #include "engine/assets/Numbers.h"
 #include "engine/scene/Schema.h"
@@ -24,7 +23,6 @@ namespace {
 constexpr const char* tutorialShownKey = "showRepositoryTutorial";
 constexpr float lockFadeStep = 0.05f;
 constexpr float secondsBeforeEnd = 2;
-constexpr int secondsPerMinute = 60;
 
 SpritePtr Picture(const std::string& path) {
     return path.empty() ? nullptr : HelpFunctions::LoadAsset<SpritePtr>(path);
@@ -43,11 +41,6 @@ bool IsComplete(const Ref<Object>& slot) {
     const Ref<PlaceKeysController> place = slot->Get<PlaceKeysController>();
     const Ref<TransformKeys> key = slot->GetBelow<TransformKeys>();
     return place && key && place->keyAtThePlace && place->WaitsFor(key->repoID);
-}
-
-Ref<TextPanelWorker> TaskPanel() {
-    const Ref<GUIPanelResizer> layout = GUIPanelResizer::OfLevel();
-    return layout ? layout->TextPanel->Get<TextPanelWorker>() : nullptr;
 }
 
 } // namespace
@@ -73,17 +66,13 @@ void RepositoryCatcher::OnFrame() {
 
 void RepositoryCatcher::RunClock() {
     if (endGame || !time) return;
-    sec += DeltaTime();
-    if (sec >= secondsPerMinute) {
-        sec = 0;
-        ++min;
-    }
-    time->text = FormatTwoDigits(static_cast<float>(min)) + ":" + FormatTwoDigits(sec);
+    clock.CountUp(DeltaTime());
+    time->text = clock.Reading();
 }
 
 void RepositoryCatcher::FitPanel() {
     if (const Ref<GUIPanelResizer> layout = GUIPanelResizer::OfLevel()) layout->ResizeRepository();
-    if (const Ref<TextPanelWorker> tasks = TaskPanel()) tasks->ArrangeWords();
+    if (const Ref<TextPanelWorker> tasks = TextPanelWorker::OfLevel()) tasks->ArrangeWords();
 }
 
 void RepositoryCatcher::Collect(const std::string& repoID) {
@@ -167,16 +156,14 @@ void RepositoryCatcher::BlockHash() {
 
 Routine RepositoryCatcher::StandardEnd() {
     endGame = true;
-    const Ref<TextPanelWorker> tasks = TaskPanel();
-    if (tasks && AppController::ShowAutoWellDoneForLevel(HelpFunctions::GetSceneName()))
-        tasks->DisplayText(true, "Well done!");
+    if (const Ref<TextPanelWorker> tasks = TextPanelWorker::OfLevel()) tasks->SayWellDone();
     co_await Seconds(secondsBeforeEnd);
     SetScoreAndEndGame();
 }
 
 void RepositoryCatcher::SetScoreAndEndGame() {
     AppController& app = *AppController::Instance;
-    if (app.ScoreValue() == 0) app.SetScoreValue(TruncateToInt(sec) + secondsPerMinute * min);
+    if (app.ScoreValue() == 0) app.SetScoreValue(TruncateToInt(clock.Total()));
     Find<EndGame>("GameController")->DialogTrue();
 }
 

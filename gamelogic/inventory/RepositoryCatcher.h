@@ -2,6 +2,7 @@
 
 #include "core/Prelude.h"
 #include "engine/ui/PointerEvent.h"
+#include "gamelogic/modes/LevelClock.h"
 
 namespace fennow {
 
@@ -51,6 +52,8 @@ private:
     void OnFrame() override;
 
     void DressKey(TransformKeys& key, const std::string& image1, const std::string& image2) const;
+    /// The keys that have arrived and are in view.
+    std::vector<Ref<TransformKeys>> repoItemsName() const;
     void PickUpNearestKey(Vec2 pointer);
     void DropKey();
     void RunClock();
@@ -59,8 +62,7 @@ private:
 
     Ref<TransformKeys> movingObj;
     int repoIndex = 0;
-    float sec = 0;
-    int min = 0;
+    LevelClock clock;
     Ref<Text> time;
     bool endGame = false;
 };

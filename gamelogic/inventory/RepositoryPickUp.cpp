@@ -33,6 +33,14 @@ void RepositoryCatcher::OnPointer(const PointerEvent& event) {
         PickUpNearestKey(event.position);
 }
 
+std::vector<Ref<TransformKeys>> RepositoryCatcher::repoItemsName() const {
+    std::vector<Ref<TransformKeys>> keys;
+    for (const Ref<Object>& item : repoItems)
+        if (item && item->IsActive() && !item->Get<TransformKeys>()->repoID.empty())
+            keys.push_back(item->Get<TransformKeys>());
+    return keys;
+}
+
 void RepositoryCatcher::PickUpNearestKey(Vec2 pointer) {
     const Vec2 local = Rect().ToLocal(pointer);
     const Vec2 fromCorner = local - Rect().LocalBounds().Min();
@@ -40,10 +48,8 @@ void RepositoryCatcher::PickUpNearestKey(Vec2 pointer) {
 
     Ref<TransformKeys> nearest;
     float least = 0;
-    for (const Ref<Object>& item : repoItems) {
-        if (!item || !item->IsActive()) continue;
-        const Ref<TransformKeys> key = item->Get<TransformKeys>();
-        if (key->repoID.empty() || !LiesInBar(*key, Rect())) continue;
+    for (const Ref<TransformKeys>& key : repoItemsName()) {
+        if (!LiesInBar(*key, Rect())) continue;
         const float distance = Distance(Rect().ToLocal(key->Rect().WorldBounds().Center()), local);
         if (nearest && distance >= least) continue;
         nearest = key;

@@ -2,17 +2,18 @@
 #include "gamelogic/inventory/TransformKeys.h"
 
 #include "core/VraUtils.h"
-#include "core/helpers/Device.h"
 #include "core/ui/PopupInfoBubbleManager.h"
 #include "engine/Services.h"
 #include "engine/motion/Animator.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/VirtualCursor.h"
 #include "gamelogic/inventory/PlaceKeysController.h"
 #include "gamelogic/inventory/RectDistance.h"
 #include "gamelogic/inventory/RepositoryCatcher.h"
+#include "gamelogic/items/Pointer.h"
+
+#include <fmt/format.h>
 
 namespace fennow {
 
@@ -22,11 +23,6 @@ namespace {
 constexpr float tapSeconds = 0.2f;
 /// How far from a slot a key may be dropped, as a share of the picture's height.
 constexpr float dropReach = 0.1f;
-
-Vec2 DragPosition() {
-    const Ref<VirtualCursor> cursor = Find<VirtualCursor>("EventSystem");
-    return cursor && HelpFunctions::JoystickPresent() ? cursor->Position() : Controls().PointerPosition();
-}
 
 void CloseTutorial() {
     if (const auto bubble = Find<PopupInfoBubbleManager>(RepositoryCatcher::tutorialName)) bubble->CloseBubble();
@@ -51,7 +47,7 @@ void TransformKeys::OnCreate() {
 
 void TransformKeys::OnFrame() {
     if (isAnimated && Instance != this) ShowSelected(false);
-    if (currentState == ItemState::isDragging) Rect().SetWorldPosition(DragPosition());
+    if (currentState == ItemState::isDragging) Rect().SetWorldPosition(PointedAt());
     if (SafeMoveToStartAssync.Error()) RecoverFromFailedMove();
 }
 
@@ -65,8 +61,10 @@ void TransformKeys::OnPointer(const PointerEvent& event) {
         pendingTap.Stop();
         pendingTap = Start(CheckDrag());
     } else if (event.action == PointerAction::DragBegin) {
+        VraUtils::VraDebugOut("A drag begins on key " + Name());
         OnBeginDrag();
     } else if (event.action == PointerAction::DragEnd) {
+        VraUtils::VraDebugOut("The drag of key " + Name() + " ends");
         OnEndDrag();
     }
 }
@@ -124,7 +122,8 @@ void TransformKeys::OnEndDrag() {
 Ref<Object> TransformKeys::CheckDistance() const {
     const Rectangle& picture = Find("BackgroundArt")->Rect();
     const Vec2 size = picture.Size();
-    const Vec2 point = picture.ToLocal(DragPosition()) - picture.LocalBounds().Min();
+    const Vec2 point = picture.ToLocal(PointedAt()) - picture.LocalBounds().Min();
+    VraUtils::VraDebugOut(fmt::format("localPosition: ({}, {})", point.x, point.y - size.y));
     const float reach = size.y * dropReach;
 
     Ref<Object> waiting;

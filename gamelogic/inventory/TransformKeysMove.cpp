@@ -102,6 +102,7 @@ Routine TransformKeys::MoveToStart(Ref<Object> destination) {
         SettleInBar();
     else
         SettleInSlot();
+    VraUtils::VraDebugOut("Key " + Name() + " rests in " + destination->Name());
 }
 
 void TransformKeys::ShowBarSlot(bool shown) const {

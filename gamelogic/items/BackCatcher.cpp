@@ -1,12 +1,11 @@
 #include "gamelogic/items/BackCatcher.h"
 
 #include "core/VraUtils.h"
-#include "core/helpers/Device.h"
 #include "core/ui/GUIParameters.h"
 #include "engine/Services.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/VirtualCursor.h"
 #include "gamelogic/items/PickItem.h"
+#include "gamelogic/items/Pointer.h"
 #include "gamelogic/items/RaycastMask.h"
 #include "gamelogic/modes/GameLogicDifference.h"
 #include "gamelogic/modes/GameLogicFindPair.h"
@@ -18,11 +17,6 @@ namespace fennow {
 namespace {
 
 using VraUtils::VraDebugOut;
-
-Vec2 TapPoint() {
-    const Ref<VirtualCursor> cursor = Find<VirtualCursor>("EventSystem");
-    return cursor && HelpFunctions::JoystickPresent() ? cursor->Position() : Controls().PointerPosition();
-}
 
 /// How far beside an item a tap still counts, in screen pixels.
 float CriticalDistance() {
@@ -65,7 +59,10 @@ bool CheckPointForRaycastMask(const Ref<Object>& target, Vec2 point) {
 void CountMiss() {
     const Ref<GameLogicFind> mode = GameLogicFind::Running();
     if (!mode || mode->ignoreClickCounting) return;
-    VraDebugOut(fmt::format("BC: GameLogicFind countPress = {}", ++mode->countPress));
+    const char* name = GameLogicFind::Instance       ? "GameLogicFind"
+                       : GameLogicFindPair::Instance ? "GameLogicFindPair"
+                                                     : "GameLogicDifference";
+    VraDebugOut(fmt::format("BC: {} countPress = {}", name, ++mode->countPress));
 }
 
 } // namespace
@@ -73,7 +70,7 @@ void CountMiss() {
 void BackCatcher::OnBackgroundTap() {
     if (!Find("GameController")) return;
     try {
-        ProcessForFindScene(TapPoint(), CriticalDistance());
+        ProcessForFindScene(PointedAt(), CriticalDistance());
     } catch (const std::exception&) {
         VraUtils::VraDebugError("BC NullRef");
     }

@@ -1,5 +1,6 @@
 #include "gamelogic/items/ItemLists.h"
 
+#include "core/GameSettings.h"
 #include "core/helpers/Pictures.h"
 #include "engine/Services.h"
 #include "engine/ui/Button.h"
@@ -62,6 +63,17 @@ void Append(ItemList& list, const ItemList& more) {
     list.insert(list.end(), more.begin(), more.end());
 }
 
+ItemList DrawSurplus(ItemList& pool, int limit, int chosen, const std::function<bool(const Ref<Object>&)>& isNeeded) {
+    if (limit <= 0 && GameSettings::maxActiveItemsToDraw < 1) return {};
+    if (limit == 0) limit = GameSettings::maxActiveItemsToDraw - chosen;
+    HelpFunctions::RandomizeList(pool);
+    ItemList surplus;
+    int shown = 0;
+    for (const Ref<Object>& item : pool)
+        if (item && item->IsActive() && !isNeeded(item) && shown++ > limit) surplus.push_back(item);
+    return surplus;
+}
+
 void HideItem(const Ref<Object>& item) {
     if (!item) return;
     item->Hide();
@@ -83,7 +95,7 @@ void RandomizeList(ItemList& list) {
 void DeactivateShadows(const Ref<Object>& item) {
     const std::string picture = PictureName(item);
     if (picture.empty() || !item->Parent()) return;
-    for (const char* suffix : {"_screen", "_screening", "_shading"})
+    for (const char* suffix : companionSuffixes)
         if (const Ref<Object> companion = item->Parent()->FindChild(picture + suffix)) companion->Hide();
 }
 

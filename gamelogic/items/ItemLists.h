@@ -15,6 +15,13 @@ bool Holds(const ItemList& list, const Ref<Object>& item);
 bool RemoveItem(ItemList& list, const Ref<Object>& item);
 void Append(ItemList& list, const ItemList& more);
 
+/// What the names of an item's covers and of its shadow end in.
+inline constexpr std::array companionSuffixes{"_screen", "_screening", "_shading"};
+
+/// Draws by chance the items of the pool that would crowd the picture: of those in view and not needed, all but
+/// `limit` + 1. A limit of 0 stands for the room that the `chosen` items leave of the game's own limit.
+ItemList DrawSurplus(ItemList& pool, int limit, int chosen, const std::function<bool(const Ref<Object>&)>& isNeeded);
+
 /// Hides the item together with its shadow and cover. An absent item is left alone.
 void HideItem(const Ref<Object>& item);
 /// Switches the item's button, and whether its picture takes taps.
@@ -23,7 +30,7 @@ void SetTappable(const Ref<Object>& item, bool tappable);
 namespace HelpFunctions {
 
 void RandomizeList(ItemList& list);
-/// Hides the siblings that are named after the item's picture with "_screen", "_screening" or "_shading".
+/// Hides the siblings that are named after the item's picture with one of the companion suffixes.
 void DeactivateShadows(const Ref<Object>& item);
 
 void AddUniqueObjectNamesToList(std::vector<std::string>& names, const ItemList& items);

@@ -96,7 +96,7 @@ void PickItem::PickListed() {
     const std::string picture = mode.ListsByPicture() ? HelpFunctions::GetSpriteName(Owner()) : "";
     textItem = mode.TaskPanel()->GetElementWithName(itemName, true, picture);
     if (!textItem) return;
-    Start(AnimItem(true));
+    AnimateCoroutineStarter();
     CountDownWord(1);
     ChangeScore();
     isPick = true;
@@ -116,8 +116,8 @@ void PickItem::PickPaired() {
     }
 
     AppController::Instance->AudioManager()->PlayFound();
-    Start(AnimItem(true));
-    first->Start(first->AnimItem(true));
+    AnimateCoroutineStarter();
+    first->AnimateCoroutineStarter();
     textItem = first->textItem = mode.TaskPanel()->GetElementWithName(itemName, true);
     CountDownWord(2);
     isPick = first->isPick = true;
@@ -148,6 +148,7 @@ void PickItem::ActivateItemHighlight(bool isHighlight) {
 }
 
 void PickItem::OnDestroy() {
+    StopStages();
     KillTweens(Owner());
 }
 

@@ -50,6 +50,9 @@ public:
 private:
     void OnDestroy() override;
 
+    /// Runs a stage of the find. Should the item be hidden meanwhile, its word must still leave and its key arrive.
+    RoutineHandle StartStage(Routine stage);
+    void StopStages();
     void Enter();
     void PickListed();
     void PickPaired();
@@ -66,6 +69,7 @@ private:
     Ref<Object> textItem;
     bool wordRemoved = false;
     RoutineHandle pulse;
+    std::vector<RoutineHandle> stages;
 };
 
 } // namespace fennow

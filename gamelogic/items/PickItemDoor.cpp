@@ -24,10 +24,8 @@ Routine ScaleTo(Ref<Object> door) {
         const float t = elapsed / enteringSeconds;
         canvas->SetScaleFactor(Lerp(startZoom, endZoom, t));
         if (const auto panorama = PanoramaScrollingManager::Instance) {
-            const Vec2 onDoor = -door->Rect().Position();
-            const float limit = std::abs(panorama->offset);
             Rectangle& content = view->content->Rect();
-            content.SetPosition(Lerp(content.Position(), {onDoor.x, std::clamp(onDoor.y, -limit, limit)}, t));
+            content.SetPosition(Lerp(content.Position(), panorama->PositionCentring(door->Rect().Position()), t));
         } else {
             view->SetNormalizedPosition(Lerp(startPosition, door->Rect().AnchorCenter(), t));
         }

@@ -78,8 +78,17 @@ void RecordCollectible(const std::string& name) {
 
 } // namespace
 
+RoutineHandle PickItem::StartStage(Routine stage) {
+    const Ref<GameLogicFind> mode = GameLogicFind::Running();
+    return stages.emplace_back(mode ? mode->Start(std::move(stage)) : Start(std::move(stage)));
+}
+
+void PickItem::StopStages() {
+    for (const RoutineHandle& stage : std::exchange(stages, {})) stage.Stop();
+}
+
 void PickItem::AnimateCoroutineStarter() {
-    Start(AnimItem(true));
+    StartStage(AnimItem(true));
 }
 
 Routine PickItem::AnimItem(bool playmoveto) {
@@ -91,6 +100,7 @@ Routine PickItem::AnimItem(bool playmoveto) {
     }
     HelpFunctions::DeactivateShadows(Owner());
     if (GamePlayManager::Report(Rule::ET_foundWillOut, Name())) {
+        StopStages();
         StopRoutines();
         co_return;
     }
@@ -103,10 +113,10 @@ Routine PickItem::AnimItem(bool playmoveto) {
     if (particle) {
         particle->Show();
         const bool atNight = AppController::Instance->gameType == GameType::DarkMode;
-        leaving = Start(atNight ? Vanish(Get<Image>()) : FadeOut(Get<Image>()));
+        leaving = StartStage(atNight ? Vanish(Get<Image>()) : FadeOut(Get<Image>()));
     } else {
         Get<Button>()->interactable = false;
-        if (playmoveto) leaving = Start(LiftAndSettle(Owner()));
+        if (playmoveto) leaving = StartStage(LiftAndSettle(Owner()));
     }
     co_await Finished(leaving);
     VerificationItem();

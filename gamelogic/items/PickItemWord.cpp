@@ -1,7 +1,5 @@
 // An item's entry on the task panel.
-#include "core/AppController.h"
 #include "core/VraUtils.h"
-#include "core/helpers/Scenes.h"
 #include "engine/Services.h"
 #include "engine/motion/Animator.h"
 #include "engine/ui/Image.h"
@@ -25,8 +23,8 @@ void ReportLastFind(GameLogicFind& mode, const std::string& actor) {
     mode.DisableScoreHolderHelper();
     if (GamePlayManager::Report(Rule::ET_didFindLastItem, actor))
         mode.Get<EndGame>()->readyToShowEndscreen = false;
-    else if (AppController::ShowAutoWellDoneForLevel(HelpFunctions::GetSceneName()))
-        mode.TaskPanel()->DisplayText(true, "Well done!");
+    else
+        mode.TaskPanel()->SayWellDone();
 }
 
 } // namespace
@@ -43,7 +41,7 @@ void PickItem::CountDownWord(int found) {
         animator->SetTrigger("Play");
     else
         VraUtils::VraDebugWarning("PickItem: fail anim");
-    Start(DestroyWord());
+    StartStage(DestroyWord());
 }
 
 Routine PickItem::DestroyWord() {

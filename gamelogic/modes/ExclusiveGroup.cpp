@@ -1,5 +1,6 @@
 #include "gamelogic/modes/ExclusiveGroup.h"
 
+#include "engine/Services.h"
 #include "engine/assets/Strings.h"
 #include "engine/scene/Schema.h"
 #include "gamelogic/modes/GameLogicFind.h"
@@ -14,6 +15,13 @@ void ExclusiveGroup::Describe(Schema<ExclusiveGroup>& schema) {
 
 std::string ExclusiveGroup::ToString() const {
     return Group + ":" + BoolText(SaveInactive);
+}
+
+ItemList ExclusiveGroup::DrawSpareMembers() const {
+    if (SaveInactive || GroupItems.empty()) return {};
+    ItemList spare = GroupItems;
+    RemoveItem(spare, Dice().Pick(GroupItems));
+    return spare;
 }
 
 bool GameLogicFind::IsInGroup(const Ref<Object>& item) const {

@@ -9,6 +9,8 @@ struct ExclusiveGroup {
     static void Describe(Schema<ExclusiveGroup>& schema);
 
     std::string ToString() const;
+    /// All members but one, drawn by chance; none when the group keeps them all.
+    ItemList DrawSpareMembers() const;
 
     std::string Group;
     ItemList GroupItems;

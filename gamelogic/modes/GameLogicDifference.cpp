@@ -73,19 +73,17 @@ void GameLogicDifference::OnCreate() {
 
 void GameLogicDifference::CreateSelectedItemsList() {
     const std::string level = HelpFunctions::GetSceneName();
-    HelpFunctions::SetMaxPlayedItemsCountForLevel(level, static_cast<int>(levelRight.size()));
-    if (itemsToFind < 0) itemsToFind = static_cast<int>((firstElements.empty() ? levelRight : firstElements).size());
+    HelpFunctions::SetMaxPlayedItemsCountForLevel(level, CountOf(levelRight));
+    if (itemsToFind < 0) itemsToFind = CountOf(firstElements.empty() ? levelRight : firstElements);
 
-    const std::array handMade = {&firstElements, &secondElements, &thirdElements, &fourthElements};
-    const int passCount = HelpFunctions::GetPassCountForLevel(level);
     if (AppController::Instance->showAllItemsMode)
         AddItems(levelRight);
-    else if (passCount >= 0 && passCount < std::ssize(handMade))
-        AddItems(*handMade.at(static_cast<std::size_t>(passCount)));
+    else if (const ItemList* list = HandMadeList(HelpFunctions::GetPassCountForLevel(level) + 1))
+        AddItems(*list);
     if (selectedItemsRight.empty()) AddRandomItemsToSelectedItems(levelRight);
 
     playedItemsNames = HelpFunctions::GetElementsImageNames(selectedItemsRight);
-    selectedItemsCount = static_cast<int>(selectedItemsRight.size());
+    selectedItemsCount = CountOf(selectedItemsRight);
     RemoveInactive();
     TaskPanel()->DisplayText(true, CountText(selectedItemsCount));
 }
@@ -135,37 +133,21 @@ ItemList GameLogicDifference::GetItemsInRect(float levelWidth, const Bounds& rec
 }
 
 void GameLogicDifference::RemoveInactive() {
-    HideAlternatives();
-    if (drawInactive) return HideSurplus();
+    const auto isChosen = [this](const Ref<Object>& item) { return item && Holds(selectedItemsRight, item); };
+    for (const ExclusiveGroup& group : exclusiveGroups)
+        if (std::ranges::none_of(group.GroupItems, isChosen)) std::ranges::for_each(group.DrawSpareMembers(), HidePair);
+    if (drawInactive) {
+        std::ranges::for_each(DrawSurplus(levelRight, drawInactiveLimit, selectedItemsCount, isChosen), HidePair);
+        return;
+    }
     for (const Ref<Object>& item : levelLeft)
         if (!Holds(selectedItemsLeft, item)) HidePair(item);
-}
-
-void GameLogicDifference::HideAlternatives() const {
-    const auto isChosen = [this](const Ref<Object>& item) { return item && Holds(selectedItemsRight, item); };
-    for (const ExclusiveGroup& group : exclusiveGroups) {
-        if (group.SaveInactive || group.GroupItems.empty() || std::ranges::any_of(group.GroupItems, isChosen)) continue;
-        const Ref<Object> kept = Dice().Pick(group.GroupItems);
-        for (const Ref<Object>& item : group.GroupItems)
-            if (item != kept) HidePair(item);
-    }
-}
-
-void GameLogicDifference::HideSurplus() {
-    if (drawInactiveLimit <= 0 && GameSettings::maxActiveItemsToDraw < 1) return;
-    HelpFunctions::RandomizeList(levelRight);
-    const int limit =
-        drawInactiveLimit != 0 ? drawInactiveLimit : GameSettings::maxActiveItemsToDraw - selectedItemsCount;
-    int shown = 0;
-    for (const Ref<Object>& item : levelRight)
-        if (item && item->IsActive() && !Holds(selectedItemsRight, item) && shown++ > limit) HidePair(item);
 }
 
 void GameLogicDifference::ChangeText() {
     if (selectedItemsCount != 0) return TaskPanel()->DisplayText(true, CountText(selectedItemsCount));
     isNullItems = true;
-    if (AppController::ShowAutoWellDoneForLevel(HelpFunctions::GetSceneName()))
-        TaskPanel()->DisplayText(true, "Well done!");
+    TaskPanel()->SayWellDone();
 }
 
 void GameLogicDifference::CheckCountDifference() {
@@ -173,7 +155,7 @@ void GameLogicDifference::CheckCountDifference() {
     ChangeText();
     if (!isNullItems) return;
     Start(DisableScoreHolder());
-    if (GamePlayManager::Report(Rule::EventType::ET_didFindLastItem)) Get<EndGame>()->readyToShowEndscreen = false;
+    if (GamePlayManager::Report(Rule::ET_didFindLastItem)) Get<EndGame>()->readyToShowEndscreen = false;
 }
 
 void GameLogicDifference::DeactivateItem(const Ref<Object>& item) {

@@ -39,8 +39,6 @@ private:
     void Choose(const Ref<Object>& left, const Ref<Object>& right);
     ItemList GetItemsInRect(float levelWidth, const Bounds& rect, const ItemList& items);
     void RemoveInactive();
-    void HideAlternatives() const;
-    void HideSurplus();
 };
 
 } // namespace fennow

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamelogic/modes/ExclusiveGroup.h"
+#include "gamelogic/modes/LevelClock.h"
 
 namespace fennow {
 
@@ -142,6 +143,8 @@ protected:
     void PrepareVisit();
     /// The remote threshold list of that key, or the built-in one when it is malformed.
     static std::string RemoteThresholds(const std::string& key);
+    /// The hand-made list of a visit, counted from 1; null when there is none.
+    const ItemList* HandMadeList(int visit) const;
 
 private:
     static constexpr float firstCountClick = 0.8f;
@@ -149,7 +152,6 @@ private:
     void ReadLimits();
     void SetUpCountdown();
     bool IsNeeded(const Ref<Object>& item) const;
-    void HideSurplusItems();
     void ExcludeUnfitItems();
     void ChooseItems();
     ItemList PrimeItemsFirst(const ItemList& items);
@@ -157,7 +159,6 @@ private:
     void RunMultiplierWindow();
     void ResetMultiplier();
     void RunCountdown();
-    void ShowCountdown() const;
     void RunBlackScreen();
     void RunMissWindow();
     void Punish();
@@ -169,8 +170,7 @@ private:
     float countClick = firstCountClick;
     float timeScoreFull = 0;
     bool stopTimer = false;
-    int min = 0;
-    float sec = 0;
+    LevelClock countdown;
     float timeClick = 0;
     float countBlack = 0;
 };

@@ -80,27 +80,31 @@ void GameLogicFind::ExcludeUnfitItems() {
         HelpFunctions::RemoveListFromList(*list, unfit);
 }
 
+const ItemList* GameLogicFind::HandMadeList(int visit) const {
+    const std::array lists{&firstElements, &secondElements, &thirdElements, &fourthElements};
+    return visit >= 1 && visit <= std::ssize(lists) ? lists.at(static_cast<std::size_t>(visit) - 1) : nullptr;
+}
+
 void GameLogicFind::ChooseItems() {
     if (AppController::Instance->showAllItemsMode) {
         selectedItems = allActiveItems;
         return;
     }
-    const std::map<int, const ItemList*> handMade{
-        {1, &firstElements}, {2, &secondElements}, {3, &thirdElements}, {4, &fourthElements}};
     if (const int forcedVisit = AppController::Instance->GetPassForLevel(GetSceneName()); forcedVisit != 0) {
-        if (handMade.contains(forcedVisit)) selectedItems = *handMade.at(forcedVisit);
+        if (const ItemList* list = HandMadeList(forcedVisit)) selectedItems = *list;
         return;
     }
 
     const bool isFirst = !WasEverCompleted();
     const int visit = isFirst ? 1 : HelpFunctions::GetPassCountForLevel(GetSceneName()) + 1;
-    VraDebugOut(isFirst ? "Scene has been loaded first time" : fmt::format("Scene has been loaded {} times", visit));
-    if (isFirst || (visit > 1 && handMade.contains(visit))) {
-        const ItemList& list = *handMade.at(visit);
-        const int wanted = std::max(itemsToFind, CountOf(list)) - CountOf(selectedItems);
-        Append(selectedItems, AddItems(list, &selectedItems, wanted));
+    const std::string loaded = isFirst ? "first time" : fmt::format("{} times", visit);
+    if (const ItemList* list = isFirst || visit > 1 ? HandMadeList(visit) : nullptr) {
+        VraDebugOut("Scene has been loaded " + loaded);
+        const int wanted = std::max(itemsToFind, CountOf(*list)) - CountOf(selectedItems);
+        Append(selectedItems, AddItems(*list, &selectedItems, wanted));
     } else if (!allActiveItems.empty()) {
         VraDebugOut("Add random items to active list");
+        VraDebugOut("Scene has been loaded " + loaded);
         AddRandomItemsToSelectedItems(itemsToFind - CountOf(selectedItems));
     }
 }
@@ -121,24 +125,11 @@ void GameLogicFind::RemoveInactiveItems() {
         if (item && !IsNeeded(item) && (!drawInactive || GetSelectedItemCount(item->Get<PickItem>()->itemName) > 0))
             HideItem(item);
 
-    for (const ExclusiveGroup& group : exclusiveGroups) {
-        const auto isNeeded = [this](const Ref<Object>& member) { return IsNeeded(member); };
-        if (group.SaveInactive || group.GroupItems.empty() || std::ranges::any_of(group.GroupItems, isNeeded)) continue;
-        const Ref<Object> kept = Dice().Pick(group.GroupItems);
-        for (const Ref<Object>& member : group.GroupItems)
-            if (member != kept) HideItem(member);
-    }
-    if (drawInactive) HideSurplusItems();
-}
-
-void GameLogicFind::HideSurplusItems() {
-    if (drawInactiveLimit <= 0 && GameSettings::maxActiveItemsToDraw < 1) return;
-    HelpFunctions::RandomizeList(allActiveItems);
-    const int limit =
-        drawInactiveLimit != 0 ? drawInactiveLimit : GameSettings::maxActiveItemsToDraw - CountOf(selectedItems);
-    int shown = 0;
-    for (const Ref<Object>& item : allActiveItems)
-        if (item && item->IsActive() && !IsNeeded(item) && shown++ > limit) HideItem(item);
+    const auto isNeeded = [this](const Ref<Object>& item) { return IsNeeded(item); };
+    for (const ExclusiveGroup& group : exclusiveGroups)
+        if (std::ranges::none_of(group.GroupItems, isNeeded)) std::ranges::for_each(group.DrawSpareMembers(), HideItem);
+    if (!drawInactive) return;
+    std::ranges::for_each(DrawSurplus(allActiveItems, drawInactiveLimit, CountOf(selectedItems), isNeeded), HideItem);
 }
 
 } // namespace fennow

@@ -1,8 +1,6 @@
 // The clocks of a running level: time played, the multiplier window, the countdown and the penalty.
 #include "core/AppController.h"
 #include "core/VraUtils.h"
-#include "core/helpers/Results.h"
-#include "core/helpers/Scenes.h"
 #include "core/ui/AudioManager.h"
 #include "engine/Services.h"
 #include "engine/assets/Numbers.h"
@@ -18,7 +16,6 @@ namespace {
 
 using VraUtils::VraDebugOut;
 
-constexpr int secondsInAMinute = 60;
 /// So many misses within so many seconds darken the screen for so long.
 constexpr int maxCountPress = 6;
 constexpr float maxTimeClick = 15;
@@ -32,12 +29,6 @@ void MeasureMouseTravel() {
     if (Controls().MousePresent()) app.summaryTouchMoving = Distance(pointer, app.mouseDownPosition);
     if (app.summaryTouchMoving > worthNoting)
         VraDebugOut("GameLogicFind : summaryTouchMoving = " + FormatFloat(app.summaryTouchMoving));
-}
-
-void RecordTimeRewards(float seconds) {
-    const std::string level = HelpFunctions::GetSceneName();
-    for (const int limit : AppController::GetTimeoutForLevel(level))
-        if (seconds < static_cast<float>(limit)) HelpFunctions::SetFindInTime(level, limit);
 }
 
 bool IsWinScreenOpen(const EndGame& end) {
@@ -113,42 +104,29 @@ Routine GameLogicFind::DisableScoreHolder() {
 }
 
 void GameLogicFind::SetUpCountdown() {
-    const std::vector<int> limits = AppController::GetTimeoutForLevel(HelpFunctions::GetSceneName());
-    const int requested = Prefs().GetInt("timer");
+    const int requested = TakeRequestedCountdown();
     isTimer = requested != 0;
-    const int seconds = isTimer ? requested : limits.empty() ? 0 : std::ranges::max(limits);
-    min = seconds / secondsInAMinute;
-    sec = static_cast<float>(seconds % secondsInAMinute);
+    countdown = LevelClock::At(isTimer ? requested : LongestTimeLimit());
     if (!isTimer) return;
 
-    Prefs().SetInt("timer", 0);
     holder->Show();
     score->Owner()->Show();
-    ShowCountdown();
+    score->text = countdown.Reading();
     for (const Ref<Object>& part : {multi->Owner(), timerBar->Owner(), Find("TimerTextBack")})
         if (part) part->Hide();
 }
 
 void GameLogicFind::RunCountdown() {
-    sec -= DeltaTime();
-    if (sec <= 0 && min <= 0) {
+    if (!countdown.CountDown(DeltaTime())) {
         stopTimer = true;
         if (isTimer) score->color = {1, 0, 0, 1};
         return;
     }
-    if (sec <= 0) {
-        sec = secondsInAMinute - 1;
-        --min;
-    }
-    if (isTimer) ShowCountdown();
+    if (isTimer) score->text = countdown.Reading();
     if (!isNullItems) return;
     RecordTimeRewards(timeSpend);
     isTimer = false;
     stopTimer = true;
-}
-
-void GameLogicFind::ShowCountdown() const {
-    score->text = FormatTwoDigits(static_cast<float>(min)) + ":" + FormatTwoDigits(sec);
 }
 
 void GameLogicFind::RunBlackScreen() {

@@ -8,6 +8,7 @@
 #include "engine/assets/Numbers.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "gamelogic/puzzle/PuzzlePick.h"
 #include "gamelogic/rules/GamePlayManager.h"
@@ -82,6 +83,8 @@ void GameLogicPuzzle::OnStart() {
         GetPuzzleForPass();
         SlicePuzzle();
     }
+    // A drag beside the pieces must not move the board.
+    if (const auto view = items->GetAbove<ScrollView>()) view->SetEnabled(false);
     if (cancelStandardLogic) return;
 
     ShowTask();
@@ -148,7 +151,7 @@ void GameLogicPuzzle::CheckPuzzleRotationAndPosition() {
 void GameLogicPuzzle::Finish() {
     if (std::exchange(endGame, true)) return;
     for (const Ref<Object>& piece : allActiveItems) piece->Get<Image>()->takesHits = false;
-    if (GamePlayManager::Report(Rule::EventType::ET_didFindLastItem)) {
+    if (GamePlayManager::Report(Rule::ET_didFindLastItem)) {
         Get<EndGame>()->readyToShowEndscreen = false;
         return;
     }

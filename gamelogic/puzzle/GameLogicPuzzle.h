@@ -2,6 +2,7 @@
 
 #include "engine/assets/Texture.h"
 #include "gamelogic/modes/ExclusiveGroup.h"
+#include "gamelogic/modes/LevelClock.h"
 
 namespace fennow {
 
@@ -86,7 +87,7 @@ private:
     void Finish();
     void SetUpClock();
     void RunClock();
-    void RecordTime() const;
+    bool IsInTime() const;
 
     PuzzleForm currentForm = PuzzleForm::square;
     Template puzzlePrefab;
@@ -110,8 +111,7 @@ private:
     /// The clock counts down.
     bool isTimer = false;
     bool checkForTime = false;
-    float sec = 0;
-    int min = 0;
+    LevelClock clock;
     /// The time limit in seconds.
     int time = 0;
 };

@@ -1,42 +1,24 @@
-#include "core/AppController.h"
-#include "core/helpers/Results.h"
-#include "core/helpers/Scenes.h"
+// The puzzle's clock, which counts up unless a stand has set a time limit.
+#include "core/GameSettings.h"
 #include "engine/Services.h"
-#include "engine/assets/Numbers.h"
 #include "engine/ui/Text.h"
 #include "gamelogic/puzzle/GameLogicPuzzle.h"
 
 namespace fennow {
 
-namespace {
-
-constexpr int secondsPerMinute = 60;
-/// The preference in which a stand leaves a time limit for the next level.
-constexpr const char* timerKey = "timer";
-
-std::vector<int> TimeLimits() {
-    return AppController::GetTimeoutForLevel(HelpFunctions::GetSceneName());
-}
-
-} // namespace
-
 void GameLogicPuzzle::SetUpClock() {
     timer->Owner()->Parent()->SetShown(!GameSettings::haveModes);
-    if (const std::vector<int> limits = TimeLimits(); !limits.empty()) time = std::ranges::max(limits);
-
-    const int limit = Prefs().GetInt(timerKey);
-    if (limit == 0) return;
-    Prefs().SetInt(timerKey, 0);
-    isTimer = true;
-    time = limit;
+    const int requested = TakeRequestedCountdown();
+    isTimer = requested != 0;
+    time = isTimer ? requested : LongestTimeLimit();
+    if (!isTimer) return;
     timer->text = "00:00";
-    min = time / secondsPerMinute;
-    sec = static_cast<float>(time % secondsPerMinute);
+    clock = LevelClock::At(time);
 }
 
 void GameLogicPuzzle::OnFrame() {
     if (endGame) {
-        if (!std::exchange(checkForTime, true)) RecordTime();
+        if (!std::exchange(checkForTime, true) && IsInTime()) RecordTimeRewards(timeSpend);
         return;
     }
     timeSpend += DeltaTime();
@@ -44,27 +26,17 @@ void GameLogicPuzzle::OnFrame() {
 }
 
 void GameLogicPuzzle::RunClock() {
-    sec += isTimer ? -DeltaTime() : DeltaTime();
-    if (isTimer && sec <= 0) {
-        if (min == 0) {
-            timer->color = {1, 0, 0, 1};
-            return;
-        }
-        sec = secondsPerMinute - 1;
-        --min;
-    } else if (!isTimer && sec >= secondsPerMinute) {
-        sec = 0;
-        ++min;
+    if (!isTimer) {
+        clock.CountUp(DeltaTime());
+    } else if (!clock.CountDown(DeltaTime())) {
+        timer->color = {1, 0, 0, 1};
+        return;
     }
-    timer->text = FormatTwoDigits(static_cast<float>(min)) + ":" + FormatTwoDigits(sec);
+    timer->text = clock.Reading();
 }
 
-void GameLogicPuzzle::RecordTime() const {
-    const bool inTime =
-        isTimer ? sec > 0 || min != 0 : sec + static_cast<float>(secondsPerMinute * min) < static_cast<float>(time);
-    if (!inTime) return;
-    for (const int limit : TimeLimits())
-        if (timeSpend < static_cast<float>(limit)) HelpFunctions::SetFindInTime(HelpFunctions::GetSceneName(), limit);
+bool GameLogicPuzzle::IsInTime() const {
+    return isTimer ? clock.Total() > 0 : clock.Total() < static_cast<float>(time);
 }
 
 } // namespace fennow

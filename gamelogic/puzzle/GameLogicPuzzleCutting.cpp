@@ -29,8 +29,13 @@ Vec2 Cells(int columns, int rows) {
     return {static_cast<float>(columns), static_cast<float>(rows)};
 }
 
+/// A length of the prepared grid may be a variable of the game map.
+std::string GetValue(const std::string& text) {
+    return HelpFunctions::GetVarFromGamemap(text);
+}
+
 std::optional<float> ReadLength(const std::string& text) {
-    const std::optional<float> length = TryParseLooseFloat(HelpFunctions::GetVarFromGamemap(text));
+    const std::optional<float> length = TryParseLooseFloat(GetValue(text));
     if (!length)
         VraUtils::VraDebugError("GameLogicPuzzle : \"" + text + "\" is no number in " + HelpFunctions::GetSceneName());
     return length;

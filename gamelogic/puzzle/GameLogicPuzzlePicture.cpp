@@ -4,7 +4,6 @@
 #include "engine/Services.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/ScrollView.h"
 #include "gamelogic/puzzle/GameLogicPuzzle.h"
 #include "gamelogic/view/PanoramaScrollingManager.h"
 
@@ -50,8 +49,6 @@ void GameLogicPuzzle::GetPuzzleForPass() {
         TakePictureOfLevel();
     else
         ChoosePreparedPicture();
-    // A drag beside the pieces must not move the board.
-    if (const auto view = items->GetAbove<ScrollView>()) view->SetEnabled(false);
 }
 
 void GameLogicPuzzle::TakePictureOfLevel() {
@@ -79,22 +76,13 @@ void GameLogicPuzzle::ChoosePreparedPicture() {
 }
 
 void GameLogicPuzzle::RemoveInactiveItems() {
-    for (const ExclusiveGroup& group : exclusiveGroups) {
-        if (group.SaveInactive || group.GroupItems.empty()) continue;
-        const Ref<Object> kept = Dice().Pick(group.GroupItems);
-        for (const Ref<Object>& item : group.GroupItems)
-            if (item != kept) HideItem(item);
-    }
+    for (const ExclusiveGroup& group : exclusiveGroups) std::ranges::for_each(group.DrawSpareMembers(), HideItem);
 
     // From here on the list is for the pieces alone.
     ItemList levelItems = std::exchange(allActiveItems, {});
-    int limit = AppController::Instance->GetLevelParameters(HelpFunctions::GetSceneName()).value().DrawInactiveLimit;
-    if (limit <= 0 && GameSettings::maxActiveItemsToDraw <= 0) return;
-    if (limit == 0) limit = GameSettings::maxActiveItemsToDraw;
-    HelpFunctions::RandomizeList(levelItems);
-    int shown = 0;
-    for (const Ref<Object>& item : levelItems)
-        if (item && item->IsActive() && shown++ > limit) HideItem(item);
+    const LevelParameters level = AppController::Instance->GetLevelParameters(HelpFunctions::GetSceneName()).value();
+    const auto none = [](const Ref<Object>&) { return false; };
+    std::ranges::for_each(DrawSurplus(levelItems, level.DrawInactiveLimit, 0, none), HideItem);
 }
 
 TexturePtr GameLogicPuzzle::GetCanvasRenderTexture(const Bounds& rect) const {

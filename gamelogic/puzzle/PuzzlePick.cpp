@@ -3,8 +3,8 @@
 #include "core/VraUtils.h"
 #include "engine/Services.h"
 #include "engine/scene/Schema.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
+#include "gamelogic/items/Pointer.h"
+#include "gamelogic/items/Touchable.h"
 #include "gamelogic/puzzle/GameLogicPuzzle.h"
 
 namespace fennow {
@@ -13,12 +13,6 @@ namespace {
 
 /// Seconds before a new piece may be lifted.
 constexpr float wakingTime = 0.5f;
-
-/// A lifted piece lets the pointer through to those beneath it.
-void SetSolid(const PuzzlePick& piece, bool solid) {
-    piece.Get<Image>()->takesHits = solid;
-    piece.Get<Button>()->interactable = solid;
-}
 
 } // namespace
 
@@ -46,7 +40,7 @@ Routine PuzzlePick::DisableAtStart() {
 
 void PuzzlePick::OnFrame() {
     if (!checkPress) return;
-    Rect().SetWorldPosition(Controls().PointerPosition());
+    Rect().SetWorldPosition(PointedAt());
     if (Instance != this) MoveToPosition(startMovingPosition);
 }
 
@@ -89,7 +83,7 @@ void PuzzlePick::Click() {
 void PuzzlePick::PuzzlePush() {
     if (isSwapable || Instance) return;
     const Ref<Object> nearest = std::ranges::min(logic->allActiveItems, {}, [](const Ref<Object>& piece) {
-        return Distance(piece->Rect().WorldPosition(), Controls().PointerPosition());
+        return Distance(piece->Rect().WorldPosition(), PointedAt());
     });
     VraUtils::VraDebugOut(nearest->Name());
     nearest->Get<PuzzlePick>()->RotatePuzzle();
@@ -102,12 +96,13 @@ void PuzzlePick::Lift() {
     Owner()->SetParent(logic->items->Parent(), Keep::Layout);
     mouseOverPosition = nullptr;
     checkPress = true;
-    SetSolid(*this, false);
+    // The pieces beneath it have to feel the pointer.
+    SetTouchable(Owner(), false);
 }
 
 void PuzzlePick::LetGo() {
     isDragging = false;
-    if (std::exchange(checkPress, false)) SetSolid(*this, !logic->endGame);
+    if (std::exchange(checkPress, false)) SetTouchable(Owner(), !logic->endGame);
 }
 
 void PuzzlePick::Drop() {

@@ -51,26 +51,13 @@ std::string Lines(const Rule::Actions& actions) {
 
 } // namespace
 
-const std::array<std::string_view, Rule::ET_didSceneCompleted + 1> Rule::eventsTextCodes = {"none",
-                                                                                            "beforeSceneShow",
-                                                                                            "didSceneLoad",
-                                                                                            "isSceneCompleted",
-                                                                                            "tapped",
-                                                                                            "foundWillOut",
-                                                                                            "foundDidOut",
-                                                                                            "didPlay",
-                                                                                            "willSwitchOn",
-                                                                                            "willSwitchOff",
-                                                                                            "didSwitchOn",
-                                                                                            "didSwitchOff",
-                                                                                            "didFindLastItem",
-                                                                                            "didPlugIntoSlot",
-                                                                                            "didUnplugFromSlot",
-                                                                                            "callRule",
-                                                                                            "didPutOnPlace",
-                                                                                            "didLastHashPutOnPlace",
-                                                                                            "didScriptFinished",
-                                                                                            "didSceneCompleted"};
+// clang-format off
+const std::array<std::string_view, Rule::ET_didSceneCompleted + 1> Rule::eventsTextCodes = {
+    "none", "beforeSceneShow", "didSceneLoad", "isSceneCompleted", "tapped",
+    "foundWillOut", "foundDidOut", "didPlay", "willSwitchOn", "willSwitchOff",
+    "didSwitchOn", "didSwitchOff", "didFindLastItem", "didPlugIntoSlot", "didUnplugFromSlot",
+    "callRule", "didPutOnPlace", "didLastHashPutOnPlace", "didScriptFinished", "didSceneCompleted"};
+// clang-format on
 
 std::string Rule::EventDescription(int value) {
     const auto index = static_cast<std::size_t>(value);

@@ -2,9 +2,9 @@
 
 #include "engine/scene/Schema.h"
 #include "gamelogic/items/PickItem.h"
+#include "gamelogic/items/Touchable.h"
 #include "gamelogic/rules/GamePlayManager.h"
 #include "gamelogic/rules/Steps.h"
-#include "gamelogic/rules/Touchable.h"
 #include "menus/story/AnimatedItemController.h"
 
 namespace fennow {

@@ -6,7 +6,6 @@
 #include "gamelogic/view/LevelController.h"
 #include "gamelogic/view/PanoramaScrollingManager.h"
 #include "gamelogic/view/ParallaxScrollviewManager.h"
-#include "menus/story/AnimatedItemController.h"
 
 namespace fennow {
 
@@ -34,22 +33,14 @@ Scroller PictureScroller(const Ref<Object>& canvas, const Ref<Object>& item, con
 /// The layer's range of heights grows with the zoom, so it is read anew at every step.
 Scroller LayerScroller(const Ref<PanoramaLayer>& layer, Vec2 focus) {
     return [layer, focus](float share) {
-        const float range = std::abs(layer->offset);
-        const Vec2 target{-focus.x, std::clamp(-focus.y, -range, range)};
         Rectangle& panel = layer->scrollPanel->Rect();
-        panel.SetPosition(Lerp(panel.Position(), target, share));
+        panel.SetPosition(Lerp(panel.Position(), layer->PositionCentring(focus), share));
     };
 }
 
 Scroller ParallaxScroller(const Ref<ParallaxScrollviewManager>& layer, const Ref<Object>& item) {
-    Vec2 focus = item->Rect().Position();
-    if (const auto animation = item->Get<AnimatedItemController>()) {
-        // An animated item is met where its animation begins.
-        const float anchor = (item->Rect().AnchorCenter().x - 0.5f) * layer->sizeBG.x;
-        focus.x = layer->kZoom * (anchor + animation->startPosition.x + animation->positionOffset);
-    }
     // The layer follows the room in every frame, so the room has to be taken along.
-    return [layer, scroll = LayerScroller(layer, focus)](float share) {
+    return [layer, scroll = LayerScroller(layer, layer->PlaceOf(*item))](float share) {
         scroll(share);
         layer->MoveMainScrollPanel();
     };
@@ -62,7 +53,7 @@ Scroller PanoramaScroller(const Ref<Object>& item, const Bounds& rect) {
         return parallax ? ParallaxScroller(parallax, item) : nullptr;
     }
     const Ref<PanoramaScrollingManager> panorama = PanoramaScrollingManager::Instance;
-    if (item && rect == Bounds{}) return LayerScroller(panorama, item->Rect().Position());
+    if (item && rect == Bounds{}) return LayerScroller(panorama, panorama->PlaceOf(*item));
 
     const Vec2 fromCorner = rect.Center() + Vec2{panorama->GetLevelPanelOffset(0.5f), 0};
     return LayerScroller(panorama, (fromCorner - panorama->sizeBG / 2) * Vec2{1, -1} * panorama->kZoom);

@@ -25,7 +25,7 @@ void TextPanelWorker::InitTextPanelWorker() {
     message.minSize = smallestMessageSize;
     message.bestFit = message.wrap = message.truncate = true;
 
-    Measure();
+    RecalculateParams();
     const Ref<Object> sample = Instantiate(textPrefab, Owner());
     Text& sampleText = *sample->Get<TaskObjectScript>()->TextScript;
     sampleText.fontSize = WordSize();
@@ -38,7 +38,7 @@ void TextPanelWorker::InitTextPanelWorker() {
     for (const Ref<Object>& entry : wordsList) ResizeText(entry, entry->Get<TaskObjectScript>());
 }
 
-void TextPanelWorker::Measure() {
+void TextPanelWorker::RecalculateParams() {
     const Ref<Object> frame = Owner()->Parent();
     const Margins& padding = frame->Get<RowLayout>()->padding;
     textPanelSize = frame->Rect().Size() - Vec2{padding.left + padding.right, padding.top + padding.bottom};
@@ -73,10 +73,14 @@ bool TextPanelWorker::HasRoomFor(const TaskObjectScript& entry) const {
     return secondLine == WordsCount() || fitsAfter(secondLine);
 }
 
-float TextPanelWorker::LineLength(int first, int end) const {
-    float length = -Spacing();
-    for (int index = first; index < end; ++index) length += GetWordByIndex(index)->Rect().Size().x + Spacing();
+float TextPanelWorker::GetWordsLength(int first, int end) const {
+    float length = 0;
+    for (int index = first; index < end; ++index) length += GetWordByIndex(index)->Rect().Size().x;
     return length;
+}
+
+float TextPanelWorker::LineLength(int first, int end) const {
+    return GetWordsLength(first, end) + Spacing() * static_cast<float>(end - first - 1);
 }
 
 int TextPanelWorker::CountFitting(int first) const {
@@ -86,8 +90,8 @@ int TextPanelWorker::CountFitting(int first) const {
 }
 
 void TextPanelWorker::ArrangeWords() {
-    Measure();
-    for (const Ref<Object>& delimiter : std::exchange(delimitersList, {})) delimiter->DestroyNow();
+    RecalculateParams();
+    RemoveAllDelimiters();
     if (!entriesShown) return;
 
     const float height = textPanelSize.y;
@@ -100,8 +104,13 @@ void TextPanelWorker::ArrangeWords() {
         PlaceLine(0, secondLine, height * GameSettings::centerOfFirstStringInPerncent);
         PlaceLine(secondLine, placed, height * GameSettings::centerOfSecondStringInPerncent);
     }
-    // Those without room wait below the edge of the screen.
-    for (int index = placed; index < WordsCount(); ++index) GetWordByIndex(index)->Rect().SetPosition({0, -height});
+    HideExtraWords(placed);
+}
+
+// Those without room wait below the edge of the screen.
+void TextPanelWorker::HideExtraWords(int startIndex) const {
+    for (int index = startIndex; index < WordsCount(); ++index)
+        GetWordByIndex(index)->Rect().SetPosition({0, -textPanelSize.y});
 }
 
 void TextPanelWorker::PlaceLine(int first, int end, float y) {
@@ -120,6 +129,10 @@ void TextPanelWorker::AddDelimiter(Vec2 position) {
     const Ref<Object> delimiter = delimitersList.emplace_back(Instantiate(delimiterPrefab, Owner()));
     delimiter->Rect().SetSize({delimiter->Get<Text>()->PreferredWidth() + margins, textPanelSize.y / 2});
     delimiter->Rect().SetPosition(position);
+}
+
+void TextPanelWorker::RemoveAllDelimiters() {
+    for (const Ref<Object>& delimiter : std::exchange(delimitersList, {})) delimiter->DestroyNow();
 }
 
 } // namespace fennow

@@ -14,6 +14,7 @@
 #include "gamelogic/taskpanel/Contours.h"
 #include "gamelogic/taskpanel/TaskObjectScript.h"
 #include "gamelogic/taskpanel/TextMarkup.h"
+#include "gamelogic/view/GUIPanelResizer.h"
 
 namespace fennow {
 namespace {
@@ -40,6 +41,11 @@ void TextPanelWorker::Describe(Schema<TextPanelWorker>& schema) {
     schema.Field("hintImage", &TextPanelWorker::hintImage);
 }
 
+Ref<TextPanelWorker> TextPanelWorker::OfLevel() {
+    const Ref<GUIPanelResizer> layout = GUIPanelResizer::OfLevel();
+    return layout ? layout->TextPanel->Get<TextPanelWorker>() : nullptr;
+}
+
 bool TextPanelWorker::ShowsSilhouettes() {
     return GameLogicFind::Instance && GameLogicFind::Instance->isFindImage;
 }
@@ -47,7 +53,7 @@ bool TextPanelWorker::ShowsSilhouettes() {
 TextPanelWorker::AddWordResult TextPanelWorker::TryAddWord(std::string itemName, const std::string& word, int count,
                                                            std::string actionID, Ref<Object> item) {
     DisplayText(false, "");
-    Measure();
+    RecalculateParams();
     if (item && GameSettings::haveModes) itemName = HelpFunctions::GetSpriteName(item);
     if (GetElementWithName(itemName, false)) return AddWordResult::Ignored;
     if (actionID.empty()) actionID = itemName;
@@ -106,6 +112,10 @@ void TextPanelWorker::DisplayText(bool enable, const std::string& text) {
     message->SetEnabled(enable);
     message->text = HelpFunctions::GetMarkedText(text);
     ShowEntries(!enable);
+}
+
+void TextPanelWorker::SayWellDone() {
+    if (AppController::ShowAutoWellDoneForLevel(HelpFunctions::GetSceneName())) DisplayText(true, "Well done!");
 }
 
 void TextPanelWorker::DisplayImage(bool enable, const std::string& path) {

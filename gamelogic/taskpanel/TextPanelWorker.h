@@ -12,6 +12,8 @@ public:
     enum class AddWordResult { NoFreeSpace = -1, Ignored = 0, WasAdded = 1 };
 
     static void Describe(Schema<TextPanelWorker>& schema);
+    /// That of the running level; empty outside levels.
+    static Ref<TextPanelWorker> OfLevel();
 
     /// Measures the panel; called after every layout of the bottom bar.
     void InitTextPanelWorker();
@@ -30,6 +32,8 @@ public:
     void HighlightWords(bool isHighlighted);
     /// A message, given by its text key, in place of the entries; or the entries again.
     void DisplayText(bool enable, const std::string& text);
+    /// Unless the level file forbids it.
+    void SayWellDone();
     void DisplayImage(bool enable, const std::string& path);
 
 private:
@@ -37,15 +41,18 @@ private:
 
     Ref<Object> CreateEntry(const Ref<Object>& item, const std::string& actionID) const;
     void ShowEntries(bool shown);
-    void Measure();
+    void RecalculateParams();
     float WordSize() const;
     bool HasRoomFor(const TaskObjectScript& entry) const;
-    /// Of the entries from `first` up to but not including `end`, with the spaces between them.
+    /// The width of the entries from `first` up to but not including `end`, without and with the spaces between them.
+    float GetWordsLength(int first, int end) const;
     float LineLength(int first, int end) const;
     /// How many entries a line that begins with this one holds; never none.
     int CountFitting(int first) const;
     void PlaceLine(int first, int end, float y);
+    void HideExtraWords(int startIndex) const;
     void AddDelimiter(Vec2 position);
+    void RemoveAllDelimiters();
 
     Template textPrefab;
     Template imagePrefab;

@@ -56,13 +56,21 @@ void PanoramaLayer::AdjustZooming() {
 
 void PanoramaLayer::CalculateOffset() {
     const float height = sizeBG.y * kZoom;
-    const float heightInView = height * GUIParameters::Instance->minZoom / scaler->ScaleFactor();
+    const float heightInView = Screen().Size().y * GUIParameters::Instance->minZoom / scaler->ScaleFactor();
     offset = std::max(0.f, (height - heightInView) / 2);
 }
 
 float PanoramaLayer::GetLevelPanelOffset(float anchorRelativePositionMultiplier) const {
     const int turns = FloorToInt(scrollPanel->Rect().Position().x / Width() + anchorRelativePositionMultiplier);
     return static_cast<float>(-turns) * sizeBG.x * speed;
+}
+
+Vec2 PanoramaLayer::PlaceOf(const Object& item) const {
+    return item.Rect().Position();
+}
+
+Vec2 PanoramaLayer::PositionCentring(Vec2 point) const {
+    return {-point.x, std::clamp(-point.y, -offset, offset)};
 }
 
 void PanoramaLayer::OnLayout() {

@@ -15,6 +15,10 @@ public:
     void CalculateOffset();
     /// What to add to an x of the picture, in its own units, to reach the turn of it that the panel has come to.
     float GetLevelPanelOffset(float anchorRelativePositionMultiplier) const;
+    /// The point of the panel at which to look for one of its items.
+    virtual Vec2 PlaceOf(const Object& item) const;
+    /// The panel's position that brings a point of it as near to the middle of the view as its limits allow.
+    Vec2 PositionCentring(Vec2 point) const;
     /// One turn, in the panel's units.
     float Width() const { return sizeBG.x * kZoom * speed; }
 

@@ -46,6 +46,13 @@ void ParallaxScrollviewManager::MoveMainScrollPanel() {
     mainScrollPanel->Rect().SetPosition({position.x / speed, position.y});
 }
 
+Vec2 ParallaxScrollviewManager::PlaceOf(const Object& item) const {
+    const Ref<AnimatedItemController> animation = item.Get<AnimatedItemController>();
+    if (!animation) return item.Rect().Position();
+    const float anchor = (item.Rect().AnchorCenter().x - 0.5f) * sizeBG.x;
+    return {kZoom * (anchor + animation->startPosition.x + animation->positionOffset), item.Rect().Position().y};
+}
+
 bool ParallaxScrollviewManager::Takes(PointerAction action) const {
     return PointerEvent{action}.IsPartOfDrag();
 }

@@ -12,6 +12,8 @@ public:
 
     /// Makes the main layer follow this one.
     void MoveMainScrollPanel();
+    /// An animated item is met where its animation begins.
+    Vec2 PlaceOf(const Object& item) const override;
 
     /// A drag that begins on one of the layer's items scrolls the panorama like any other.
     bool Takes(PointerAction action) const override;

@@ -12,8 +12,22 @@
 #include "gamelogic/view/LevelController.h"
 #include "gamelogic/view/PanoramaScrollingManager.h"
 
+#include <limits>
+
 namespace fennow {
 namespace {
+
+/// A panorama's four tiles jump round whole, so only three of them can be counted on to be in place.
+constexpr float seamlessShareOfPanorama = 0.75f;
+constexpr float unbounded = std::numeric_limits<float>::infinity();
+
+/// The running mode's play rectangle, in the units of the canvas.
+std::optional<Bounds> PlayRectangle(const Object& canvas) {
+    const Ref<GameLogicFind> mode = GameLogicFind::Running();
+    if (!mode || mode->currentRect.IsEmpty()) return std::nullopt;
+    const float unit = canvas.GetBelow<LevelController>()->cummulativeZoom;
+    return Bounds::Between(mode->currentRect.Min() * unit, mode->currentRect.Max() * unit);
+}
 
 /// While the picture slides by itself, a tap beside an item is neither a miss nor the start of a drag.
 void LetBackgroundTakeHits(const Object& picture, bool takesHits) {
@@ -29,6 +43,7 @@ void ZoomCanvas::Describe(Schema<ZoomCanvas>& schema) {
     schema.Field("verticalSpeed", &ZoomCanvas::verticalSpeed);
     schema.Field("sensitivityX", &ZoomCanvas::sensitivityX);
     schema.Field("sensitivityY", &ZoomCanvas::sensitivityY);
+    schema.Field("touchDelta", &ZoomCanvas::touchDelta);
 }
 
 void ZoomCanvas::OnCreate() {
@@ -46,8 +61,18 @@ void ZoomCanvas::OnFrame() {
     if (GameLogicDifference::Instance) KeepInBoundary();
 }
 
+// Of a view that is wider than the rectangle, the right edge wins.
 void ZoomCanvas::KeepInBoundary() const {
-    Content().SetPosition({WithinBoundary(Content().Position().x), Content().Position().y});
+    CheckLeftBoundary();
+    CheckRightBoundary();
+}
+
+void ZoomCanvas::CheckLeftBoundary() const {
+    Content().SetPosition({std::min(Content().Position().x, AtLeftBoundary()), Content().Position().y});
+}
+
+void ZoomCanvas::CheckRightBoundary() const {
+    Content().SetPosition({std::max(Content().Position().x, AtRightBoundary()), Content().Position().y});
 }
 
 Rectangle& ZoomCanvas::Content() const {
@@ -65,8 +90,11 @@ void ZoomCanvas::SetScrollEnabled(bool value) {
 void ZoomCanvas::CalculateMinScale() {
     const GUIParameters& screen = *GUIParameters::Instance;
     minScale = screen.minZoom;
-    if (PanoramaScrollingManager::Instance) return;
     const Vec2 picture = Owner()->FindBelow("BackgroundArt")->Rect().RelativeSize();
+    if (PanoramaScrollingManager::Instance) {
+        minScale = std::max(minScale, screen.ScreenWidth() / (picture.x * seamlessShareOfPanorama));
+        return SetScaleFactor(std::max(canScal->ScaleFactor(), minScale));
+    }
     const float fillsTheWidth = screen.Aspect() / (picture.x / picture.y);
     if (GameLogicDifference::Instance) {
         minScale = std::max(minScale, fillsTheWidth / 2);
@@ -77,15 +105,14 @@ void ZoomCanvas::CalculateMinScale() {
     SetScaleFactor(minScale);
 }
 
-float ZoomCanvas::WithinBoundary(float contentX) const {
-    const Ref<GameLogicFind> mode = GameLogicFind::Running();
-    if (!mode || mode->currentRect.IsEmpty()) return contentX;
-    const float unit = Owner()->GetBelow<LevelController>()->cummulativeZoom;
-    const float middle = Content().Size().x / 2;
-    const float halfView = scrollView->Rect().Size().x / 2;
-    const float atLeftEdge = middle - mode->currentRect.x * unit - halfView;
-    const float atRightEdge = middle - mode->currentRect.Max().x * unit + halfView;
-    return std::max(std::min(contentX, atLeftEdge), atRightEdge);
+float ZoomCanvas::AtLeftBoundary() const {
+    const std::optional<Bounds> boundary = PlayRectangle(*Owner());
+    return boundary ? (Content().Size().x - scrollView->Rect().Size().x) / 2 - boundary->x : unbounded;
+}
+
+float ZoomCanvas::AtRightBoundary() const {
+    const std::optional<Bounds> boundary = PlayRectangle(*Owner());
+    return boundary ? (Content().Size().x + scrollView->Rect().Size().x) / 2 - boundary->Max().x : -unbounded;
 }
 
 void ZoomCanvas::ScrollCanvasToPosition(float x, float y, float duration, float delay) {
@@ -98,7 +125,7 @@ Routine ZoomCanvas::ScrollToPosition(Vec2 target, float duration, float delay) {
     scrollView->StopGliding();
     const Vec2 start = Content().Position();
     Vec2 end = Content().Size() * (Vec2{0.5f, 0.5f} - target);
-    end.x = WithinBoundary(end.x);
+    end.x = std::max(std::min(end.x, AtLeftBoundary()), AtRightBoundary());
     for (float elapsed = 0; elapsed < duration;) {
         Content().SetPosition(Lerp(start, end, elapsed / duration));
         elapsed += DeltaTime();

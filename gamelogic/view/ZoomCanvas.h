@@ -10,7 +10,7 @@ class ZoomCanvas final : public Component {
 public:
     static void Describe(Schema<ZoomCanvas>& schema);
 
-    /// Also zooms out to it, except in a panorama.
+    /// Also zooms out to it; a panorama keeps any zoom that is not below it.
     void CalculateMinScale();
     /// Centres the picture and zooms out, as after a change of the screen.
     void AdjustZooming();
@@ -19,6 +19,8 @@ public:
     void ZoomOut(float time);
     /// Moves the view back into the running mode's focus rectangle.
     void KeepInBoundary() const;
+    void CheckLeftBoundary() const;
+    void CheckRightBoundary() const;
     void SetScrollEnabled(bool value);
     void FixScroll(bool value) { fixScroll = value; }
     void SetScaleFactor(float scale);
@@ -38,8 +40,9 @@ private:
     void ZoomByWheel();
     void ZoomTo(float scale);
     void WatchEdges();
-    /// The nearest place of the content at which the view shows only the mode's play rectangle.
-    float WithinBoundary(float contentX) const;
+    /// The content's x when the view's left edge, or its right one, lies on that of the mode's play rectangle.
+    float AtLeftBoundary() const;
+    float AtRightBoundary() const;
     Routine CursorMoveDelay();
     Routine ScrollToPosition(Vec2 target, float duration, float delay);
     Routine ZoomToOrigine(float zoomingTime);
@@ -49,6 +52,8 @@ private:
     float verticalSpeed = 1500;
     float sensitivityX = 400;
     float sensitivityY = 400;
+    /// In squared pixels: how far from the screen's origin a pinching finger must have been.
+    int touchDelta = 16;
     bool scrollIsEnabled = true;
     Vec2 edgeVelocity;
     RoutineHandle edgeScroll;

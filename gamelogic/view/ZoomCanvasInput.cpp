@@ -7,7 +7,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
 #include "gamelogic/view/GUIPanelResizer.h"
-#include "gamelogic/view/PanoramaScrollingManager.h"
 #include "gamelogic/view/ZoomCanvas.h"
 #include "levelui/endscreen/EndGame.h"
 
@@ -78,6 +77,11 @@ void ZoomCanvas::Pinch() {
     if (touches.size() != 2) return;
     SetScrollEnabled(false);
     if (std::ranges::count(touches, Touch::Phase::Moved, &Touch::phase) != 2) return;
+    const auto wasOnScreen = [this](const Touch& touch) {
+        const Vec2 before = touch.position - touch.movement;
+        return before.x * before.x + before.y * before.y > static_cast<float>(touchDelta);
+    };
+    if (std::ranges::none_of(touches, wasOnScreen)) return;
     const Vec2 span = touches[0].position - touches[1].position;
     const Vec2 spanBefore = span - (touches[0].movement - touches[1].movement);
     ZoomTo(canScal->ScaleFactor() + sensitivity * (span.Length() - spanBefore.Length()) * DeltaTime());
@@ -106,10 +110,8 @@ void ZoomCanvas::WatchEdges() {
 Routine ZoomCanvas::CursorMoveDelay() {
     co_await Seconds(0.5f);
     while (edgeVelocity != Vec2{}) {
-        Vec2 position = Content().Position() + edgeVelocity * DeltaTime();
-        if (const auto panorama = PanoramaScrollingManager::Instance)
-            position.y = std::max(std::min(position.y, panorama->offset), -panorama->offset);
-        Content().SetPosition(position);
+        // A panorama holds its own height within limits before the frame is drawn.
+        Content().Move(edgeVelocity * DeltaTime());
         co_await NextFrame();
     }
 }

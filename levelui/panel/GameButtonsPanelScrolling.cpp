@@ -7,7 +7,6 @@
 #include "gamelogic/view/ParallaxScrollviewManager.h"
 #include "gamelogic/view/ZoomCanvas.h"
 #include "levelui/panel/GameButtonsPanel.h"
-#include "menus/story/AnimatedItemController.h"
 
 namespace fennow {
 namespace {
@@ -18,20 +17,9 @@ struct Journey {
     Vec2 end;
 };
 
-Journey Centring(const Ref<Object>& panel, Vec2 point, float verticalReach) {
-    const float reach = std::abs(verticalReach);
-    return {panel, {-point.x, std::clamp(-point.y, -reach, reach)}};
-}
-
-Journey PanoramaJourney(const PanoramaScrollingManager& panorama, const Object& target) {
-    Vec2 point = target.Rect().Position();
-    if (target.GetAbove<PanoramaScrollingManager>()) return Centring(panorama.scrollPanel, point, panorama.offset);
-
-    const Ref<ParallaxScrollviewManager> layer = target.GetAbove<ParallaxScrollviewManager>();
-    // An animated item is sought where its motion starts.
-    if (const Ref<AnimatedItemController> item = target.Get<AnimatedItemController>())
-        point.x = layer->kZoom * (item->startPosition.x - layer->sizeBG.x / 2) + item->positionOffset * layer->kZoom;
-    return Centring(layer->scrollPanel, point, layer->offset);
+Journey PanoramaJourney(const Object& target) {
+    const Ref<PanoramaLayer> layer = target.GetAbove<PanoramaLayer>();
+    return {layer->scrollPanel, layer->PositionCentring(layer->PlaceOf(target))};
 }
 
 Routine MovePanel(Journey journey, float duration, float delay) {
@@ -57,8 +45,8 @@ void GameButtonsPanel::ScrollMoveToObj(const Ref<Object>& target, float duration
     if (!canvas) return VraUtils::VraDebugError("GameButtonsPanel : ScrollMoveToObj - LevelCanvas == null");
     if (inHalves && GameLogicDifference::Instance) GameLogicDifference::Instance->levelPanelIsMoving = true;
 
-    if (const Ref<PanoramaScrollingManager> panorama = canvas->GetBelow<PanoramaScrollingManager>()) {
-        Start(MovePanel(PanoramaJourney(*panorama, *target), duration, delay));
+    if (canvas->GetBelow<PanoramaScrollingManager>()) {
+        Start(MovePanel(PanoramaJourney(*target), duration, delay));
         return;
     }
     VraUtils::VraDebugOut("GameButtonsPanel : ScrollMoveToObj - Pick " + target->Name());

@@ -4,9 +4,9 @@
 #include "gamelogic/inventory/RepositoryCatcher.h"
 #include "gamelogic/inventory/TransformKeys.h"
 #include "gamelogic/items/PickItem.h"
+#include "gamelogic/items/Touchable.h"
 #include "gamelogic/rules/GamePlayManager.h"
 #include "gamelogic/rules/ScriptController.h"
-#include "gamelogic/rules/Touchable.h"
 #include "gamelogic/rules/actions/Effects.h"
 #include "gamelogic/rules/actions/LiveModes.h"
 
@@ -29,7 +29,7 @@ std::vector<Ref<Object>> FadingObjects(const Cue& cue) {
     } else {
         objects.push_back(cue.actor);
     }
-    for (const char* suffix : {"_screen", "_screening", "_shading"})
+    for (const char* suffix : companionSuffixes)
         if (const Ref<Object> companion = Find(cue.name + suffix)) objects.push_back(companion);
     return objects;
 }

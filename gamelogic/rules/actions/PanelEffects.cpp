@@ -19,11 +19,6 @@ namespace {
 
 constexpr float mapMessageScale = 0.35f;
 
-Ref<TextPanelWorker> TaskPanel() {
-    const Ref<GUIPanelResizer> layout = GUIPanelResizer::OfLevel();
-    return layout ? layout->TextPanel->Get<TextPanelWorker>() : nullptr;
-}
-
 Ref<ExtraHintPanelManager> ExtraHintPanel() {
     const Ref<GUIPanelResizer> layout = GUIPanelResizer::OfLevel();
     return layout && layout->ExtraHintPanel ? layout->ExtraHintPanel->Get<ExtraHintPanelManager>() : nullptr;
@@ -57,7 +52,7 @@ void SetTaskHidden(const std::string& name, bool hidden) {
     if (!object) return;
     try {
         object->Get<PickItem>()->isHidden = hidden;
-        if (const Ref<Object> entry = TaskPanel()->GetElementWithName(name, false))
+        if (const Ref<Object> entry = TextPanelWorker::OfLevel()->GetElementWithName(name, false))
             entry->Get<TaskObjectScript>()->SetHidden(hidden);
     } catch (const std::exception&) {
         VraUtils::VraDebugError("Failed to find task object " + name);
@@ -67,19 +62,19 @@ void SetTaskHidden(const std::string& name, bool hidden) {
 } // namespace
 
 void SetHint(const Cue& cue) {
-    if (const auto panel = TaskPanel()) panel->DisplayText(true, cue.name);
+    if (const auto panel = TextPanelWorker::OfLevel()) panel->DisplayText(true, cue.name);
 }
 
 void ClearHint(const Cue&) {
-    if (const auto panel = TaskPanel()) panel->DisplayText(false, "");
+    if (const auto panel = TextPanelWorker::OfLevel()) panel->DisplayText(false, "");
 }
 
 void SetImageHint(const Cue& cue) {
-    if (const auto panel = TaskPanel()) panel->DisplayImage(true, cue.name);
+    if (const auto panel = TextPanelWorker::OfLevel()) panel->DisplayImage(true, cue.name);
 }
 
 void ClearImageHint(const Cue&) {
-    if (const auto panel = TaskPanel()) panel->DisplayImage(false, "");
+    if (const auto panel = TextPanelWorker::OfLevel()) panel->DisplayImage(false, "");
 }
 
 void SetExtraHint(const Cue& cue) {
