@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VirtualCursor.h"
 #include "gamelogic/inventory/KeyPictures.h"
 #include "gamelogic/inventory/PlaceKeysController.h"
 #include "gamelogic/inventory/RepositoryCatcher.h"
@@ -102,6 +103,17 @@ TEST_F(Keys, TapsPlaceDisplaceAndTakeBack) {
     Wait(1.5f);
     EXPECT_EQ(PlaceOf("star"), "bar");
     EXPECT_FALSE(Rules().isFlag("slot-star") || Slot("star").keyAtThePlace);
+}
+
+TEST_F(Keys, TheGamepadPlacesAKey) {
+    Begin(false);
+    window.Send({InputEvent::Kind::PadConnected});
+    for (const char* target : {"star", "slot-star"}) {
+        Find<VirtualCursor>("GamepadPointer")->SetPosition(Centre(target));
+        PressKey(Key::PadA);
+        Wait(1);
+    }
+    EXPECT_EQ(PlaceOf("star"), "slot-star");
 }
 
 TEST_F(Keys, AKeyOnItsWayTurnsRoundAndRestsWhileTheGameIsAway) {

@@ -1,5 +1,6 @@
 #include "gamelogic/items/PickItem.h"
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "levelui/endscreen/EndGame.h"
 #include "tests/support/SmallLevel.h"
@@ -55,6 +56,44 @@ TEST_F(PickItemTest, RulesCanStopATapAndKeepAFoundItemInPlace) {
     EXPECT_EQ(TextOf("ScoreBar/Score"), "100");
     EXPECT_TRUE(Item("star"));
     EXPECT_THAT(Entries(), SizeIs(3));
+}
+
+TEST_F(PickItemTest, AFindRunsToItsEndThoughTheItemIsHiddenMeanwhile) {
+    AddItem("coin", R"(isCollectible="true")");
+    AddItem("star");
+    rules = R"(<rule event="foundWillOut" item="star"><action type="hide" delay="0.3"/></rule>)";
+    Open();
+    TapItem("coin");
+    Item("coin")->Hide();
+    TapItem("star");
+    Wait(2);
+    EXPECT_EQ(TextOf("TextPanel"), "Well done!");
+    EXPECT_EQ(Prefs().GetString("Collectibles_Study"), "coin,");
+}
+
+TEST_F(PickItemTest, TheWordOfAnItemOffTheScreenIsDimmed) {
+    AddItems(1);
+    Saved().SetString("dimmingByVisibility", "true");
+    Open();
+    Step(2);
+    EXPECT_EQ(Entries().at(0)->TextScript->color.a, 1);
+    MoveTo({1200, 400});
+    Wheel(20);
+    Step(2);
+    EXPECT_NEAR(Entries().at(0)->TextScript->color.a, 0.5f, 0.01f);
+}
+
+TEST_F(PickItemTest, WithTheDebugPanelOnEachSilhouetteIsAnEntryOfItsOwn) {
+    AddItem("coin", "", "gem");
+    AddItem("star", "", "gem");
+    options.development = true;
+    Open(GameType::FindObjectByImage);
+    ASSERT_THAT(Entries(), SizeIs(2));
+    EXPECT_EQ(Mode().GetSpriteFromSelectedItemsByItemName("star"), Item("star")->Get<Image>()->sprite);
+    TapItem("star");
+    Wait(2);
+    ASSERT_THAT(Entries(), SizeIs(1));
+    EXPECT_EQ(Entries()[0]->ItemName, "coin");
 }
 
 TEST_F(PickItemTest, CollectiblesAreCountedOnceByTheirWholeNames) {

@@ -6,6 +6,8 @@
 #include "levelui/endscreen/EndGame.h"
 #include "tests/gamelogic/rules/ScriptedLevelTest.h"
 
+#include <fmt/format.h>
+
 namespace fennow {
 namespace {
 
@@ -167,6 +169,31 @@ TEST_F(Puzzle, APreparedPictureIsCutByTheSceneOrElseAutomatically) {
         EXPECT_THAT(Find<Text>("ScoreBar/Score")->text, testing::MatchesRegex("00:0[1-9]"));
         bot::Solve(*this);
     }
+}
+
+TEST_F(Puzzle, TheAtticIsAPuzzleWhateverModeWasChosen) {
+    Enter("Attic", GameType::DarkMode);
+    ASSERT_TRUE(GameLogicPuzzle::Instance);
+    bot::Solve(*this);
+    EXPECT_TRUE(IsWon());
+}
+
+TEST_F(Puzzle, PiecesThatTheSceneHoldsArePlayedUncut) {
+    std::string pieces;
+    for (int number = 1; number <= 4; ++number)
+        pieces += fmt::format(R"(<use template="Templates/Level/PuzzlePiece" name="{}" position="{} 720"
+            size="400 400"><Image sprite="Images/UI/star"/></use>)",
+                              number, 280 + 400 * number);
+    files.Write("Scenes/Study.xml", R"(<scene><use template="Templates/Locations/Study"><in path="GameController">
+        <GameLogicController alwaysPuzzle="true"/>
+        <GameLogicPuzzle isAutopuzzle="false" isSwapable="false" isSwapableAndRotating="true"
+                         allActiveItems="/LevelCanvas/1, /LevelCanvas/2, /LevelCanvas/3, /LevelCanvas/4"/></in>
+        <in path="LevelCanvas/Items">)" +
+                                        pieces + "</in></use></scene>");
+    Enter("Study");
+    EXPECT_FALSE(Board().puzzleBack || Board().endGame);
+    bot::Solve(*this);
+    EXPECT_TRUE(IsWon());
 }
 
 } // namespace

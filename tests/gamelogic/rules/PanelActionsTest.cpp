@@ -1,3 +1,4 @@
+#include "core/helpers/Scenes.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gamelogic/items/PickItem.h"
@@ -73,6 +74,15 @@ TEST_F(PanelActions, AMessageShowsOnlyOneBubble) {
     for (int time = 0; time < 2; ++time) Do("type='messageonmap' actor='gate-cat' message='Follow me'");
     EXPECT_EQ(Named("Follow me")->GetBelow<Text>()->text, "Follow me");
     EXPECT_EQ(Named("Items")->ChildCount(), before + 1);
+}
+
+TEST_F(PanelActions, AMessageOnTheMapDoesNotWaitForItsDelay) {
+    WriteRules("Map", R"(<rule event="didSceneLoad" scene="MainMenu">
+        <action type="messageonmap" actor="GasStationButton" message="This way" delay="30"/></rule>)");
+    Restart();
+    AppController::Instance->MoveToLevel(menuSceneIndex);
+    WaitUntil("MainMenu");
+    WaitUntil("This way", 1);
 }
 
 } // namespace

@@ -52,6 +52,15 @@ TEST_F(ScriptedLocations, TheGateOpensByTapsAloneAndLeadsOn) {
     EXPECT_EQ(HelpFunctions::GetStarsForLevel("MansionGate"), 3);
 }
 
+TEST_F(ScriptedLocations, TheGateKeyIsDraggedIntoTheLock) {
+    Enter("MansionGate", GameType::FindObject, "3");
+    Play("tap flowerpot\nwait 1\ntap gate-key\nwait 3");
+    Drag(Centre("RepositoryPanel"), Centre("lock"));
+    Wait(4);
+    Tap("gate-open");
+    EXPECT_TRUE(WaitFor([] { return Scenes().Active().name != "MansionGate"; }, 5));
+}
+
 TEST_F(ScriptedLocations, TheGateCanBeReplayedAfterAnyMode) {
     Restart();
     for (const GameType mode :
@@ -91,6 +100,7 @@ TEST_F(ScriptedLocations, TheWorkshopWaitsForItsListWhenTheWheelsComeFirst) {
 
 TEST_F(ScriptedLocations, TheWorkshopEndsInEveryModeOnAndOffItsStep) {
     const std::pair<const char*, GameType> visits[] = {{"12", GameType::FindObjectByImage},
+                                                       {"12", GameType::DarkMode},
                                                        {"12", GameType::Difference},
                                                        {"12", GameType::Puzzle},
                                                        {"13", GameType::FindObject}};
@@ -111,6 +121,24 @@ TEST_F(ScriptedLocations, TheCrankTellsItsStoryBeforeTheLevelEnds) {
     EXPECT_TRUE(WaitFor(HasEnded, 60));
     EXPECT_FALSE(story->IsActive());
     EXPECT_GT(Opacity("moth-1"), 0);
+}
+
+TEST_F(ScriptedLocations, TapsHurryTheCranksStory) {
+    Enter("ClockTower", GameType::FindObject, "15");
+    const Ref<Object> story = GameButtonsPanel::Instance->prescriptPanel;
+    const auto secondsOfStory = [&](bool tapping) {
+        Do("type='start' actor='crank-story'");
+        int seconds = 0;
+        for (; story->IsActive() && seconds < 60; ++seconds) {
+            if (tapping) Tap(window.Size() / 2);
+            Wait(1);
+        }
+        EXPECT_FALSE(HelpFunctions::isGamePaused());
+        return seconds;
+    };
+    const int untouched = secondsOfStory(false);
+    EXPECT_LT(secondsOfStory(true), untouched);
+    EXPECT_EQ(GameLogicFind::Instance->countPress, 0);
 }
 
 } // namespace

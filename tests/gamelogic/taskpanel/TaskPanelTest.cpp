@@ -13,7 +13,8 @@ protected:
     void AddLongWords(int itemsToAWord) {
         for (int index = 0; const std::string& thing : things) {
             const int word = index++ / itemsToAWord;
-            AddItem(thing, fmt::format(R"(group="{}")", word), fmt::format("Remarkably long name number {}", word));
+            AddItem(thing, fmt::format(R"(group="{}")", word),
+                    fmt::format("A most remarkably long name, number {}", word));
         }
     }
 

@@ -73,6 +73,28 @@ TEST_F(LevelViewTest, ThePointerScrollsFromAnEdgeAfterHalfASecondButNotFromThePa
     EXPECT_NEAR(Picture().x, 0, 0.5f);
 }
 
+TEST_F(LevelViewTest, TheArrowKeysScrollAsFarAsThePictureGoes) {
+    Open();
+    MoveTo({640, 400});
+    Wheel(20);
+    for (const Key key : {Key::Right, Key::Up}) window.Send({.kind = InputEvent::Kind::KeyDown, .key = key});
+    Wait(1);
+    EXPECT_LT(Distance(Picture().Max(), Screen().Size()), 0.5f);
+}
+
+TEST_F(LevelViewTest, ASceneMaySetThePicturesShareOfTheScreen) {
+    Open();
+    for (const auto& [field, share] : {std::pair{"levelPanelSize='0.7'", 0.7f}, {"ignorePanelSize='true'", 1.f}}) {
+        files.Write("Scenes/Study.xml", fmt::format(R"(<scene><use template="Templates/Level" picture="Templates/Small"
+            half="Templates/Small"><in path="GuiPanel"><GUIPanelResizer {}/></in></use></scene>)",
+                                                    field));
+        Restart();
+        bot::Open(*this, location, GameType::FindObject);
+        EXPECT_FLOAT_EQ(GUIParameters::Instance->minZoom, share) << field;
+        EXPECT_NEAR(Named("LevelPanel")->Rect().WorldBounds().height, share * 720, 0.5f) << field;
+    }
+}
+
 TEST_F(LevelViewTest, TheGameScrollsToAPointAndZoomsOut) {
     Open();
     const float smallest = Zoom();

@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(Panorama, NoFrameShowsAGap) {
-    for (const Vec2 screen : {Vec2{1280, 720}, Vec2{2400, 1080}, Vec2{1024, 768}}) {
+    for (const Vec2 screen : {Vec2{3600, 720}, Vec2{3840, 1080}, Vec2{1280, 720}, Vec2{2400, 1080}, Vec2{1024, 768}}) {
         Resize(screen);
         for (int fling = 0; fling < 8; ++fling) {
             if (fling == 5) Wheel(3);
@@ -66,6 +66,21 @@ TEST_F(Panorama, TheGameScrollsToObjectsOnEveryLayer) {
         GameButtonsPanel::Instance->ScrollMoveToObj(Named(name), 1, 0);
         Wait(1.5f);
         EXPECT_NEAR(Centre(name).x, Screen().Size().x / 2, 100) << name;
+    }
+}
+
+TEST_F(Panorama, AnAnimatedItemComesRoundWithItsLayerAndIsScrolledTo) {
+    files.Write("Images/MansionYard/sway.xml",
+                R"(<script><object x="0" y="0"><key dt="0.5" dx="30"/><key dt="0.5" dx="-30"/></object></script>)");
+    files.Write("Scenes/MansionYard.xml", R"(<scene><use template="Templates/Locations/MansionYard">
+        <in path="LevelCanvas/apple"><AnimatedItemController xmlPath="Images/MansionYard/sway"/></in></use></scene>)");
+    SetUp();
+    for (const float turns : {0.4f, 2.3f, -1.4f}) {
+        Room().scrollPanel->Rect().SetPosition({turns * Room().Width(), 0});
+        Wait(1.2f);
+        GameButtonsPanel::Instance->ScrollMoveToObj(Named("apple"), 1, 0);
+        Wait(1.5f);
+        EXPECT_NEAR(Centre("apple").x, Screen().Size().x / 2, 100) << turns;
     }
 }
 
