@@ -4,6 +4,7 @@
 #include "core/VraUtils.h"
 #include "core/helpers/Results.h"
 #include "core/helpers/Scenes.h"
+#include "core/helpers/Shortcuts.h"
 #include "core/ui/KeyInputManager.h"
 #include "engine/Services.h"
 #include "gamelogic/rules/GamePlayManager.h"
@@ -37,6 +38,11 @@ void LeaveSkippedLevel() {
         app.MoveToLevel(HelpFunctions::GetSceneIndex() + 1, false, app.GetLocationOnRoute(), true);
     else
         app.MoveToLevel(menuSceneIndex);
+}
+
+void LogReplay(const std::string& location, const std::string& from) {
+    LogEvent("ReplayLevel",
+             {{"LevelName", location}, {"LevelIndex", HelpFunctions::GetLocationIndex(location)}, {"From", from}});
 }
 
 void ChooseModeInLevel(const std::string& location, GameType preselected) {

@@ -6,11 +6,11 @@
 #include "core/helpers/Shortcuts.h"
 #include "core/ui/KeyInputManager.h"
 #include "core/ui/LanguageController.h"
-#include "engine/assets/Numbers.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "levelui/LocationPreview.h"
 #include "levelui/endscreen/Stars.h"
 #include "menus/ModeButtonController.h"
 
@@ -103,11 +103,10 @@ void ChooseModePanel::SetLocation(int index) {
 void ChooseModePanel::SetupPanelForCurrentLocation(GameType newType) {
     const auto place = static_cast<std::size_t>(currentLevelIndex);
     backgroundImage->sprite = place < locationImages.size() ? locationImages.at(place) : nullptr;
-    locationNameText->text =
-        LanguageController::GetString(AppController::Instance->GetLevelNameKeyForLevel(currentLevelName));
+    locationNameText->text = LocationTitle(currentLevelName);
 
     const float earned = HelpFunctions::GetStarsForLevel(currentLevelName);
-    percentText->text = std::to_string(std::clamp(CeilToInt(earned / GameSettings::starsMax * 100), 0, 100)) + "%";
+    percentText->text = StarsAsPercent(earned);
     FillStars(stars, earned);
 
     SetCurrentMode(GameType::FindObject);

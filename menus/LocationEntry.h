@@ -2,7 +2,7 @@
 
 #include "core/Prelude.h"
 
-// What the map's buttons and the Play button both ask before they lead into a location.
+// What the menu's buttons and the stories ask before they lead into a location.
 namespace fennow {
 
 struct Route;

@@ -64,7 +64,6 @@ void MainMenuObjectHolder::OnStart() {
     if (HelpFunctions::JoystickPresent()) IntroduceGamepad();
 }
 
-/// The first visit only draws the eye to Play; the tutorial waits for the next one.
 void MainMenuObjectHolder::IntroduceGamepad() {
     if (!Prefs().HasKey(controllerTutorialKey)) {
         if (IsInView(playButton) && playButton->Get<Animator>()) playButton->Get<Animator>()->SetEnabled(true);

@@ -15,6 +15,9 @@ public:
     /// The title menu belongs to the first visit of a run, unless the build always shows it.
     static bool IsTitleDue();
 
+    /// For a player with a gamepad: the first visit only draws the eye to Play, and the tutorial comes with the next.
+    void IntroduceGamepad();
+
     Ref<Object> energyTutorial;
     Ref<Object> activityIndicator;
     /// The title menu, which covers the map.
@@ -35,7 +38,6 @@ private:
     void OnCreate() override;
     void OnStart() override;
 
-    void IntroduceGamepad();
     Routine ShowControllerTutorial();
 };
 

@@ -110,12 +110,9 @@ void MenuButtons::PrivacyPolicyButton() {
 
 void MenuButtons::LikeButton() {
     PlayClick();
-    const std::string address = HelpFunctions::GetRateURL();
-    if (address.empty()) return VraUtils::VraDebugOut("ERROR:: no url to open");
+    if (!HelpFunctions::OpenStoreLink(HelpFunctions::GetRateURL())) return;
     AppController::Instance->SetPlayerRatedGame(1);
-    VraUtils::VraDebugOut("Open rate url: " + address);
     LogEvent("RateMenu");
-    Outside().opener->Open(address);
 }
 
 void MenuButtons::MoreGamesButton() {

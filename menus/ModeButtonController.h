@@ -10,7 +10,7 @@ class ModeButtonController final : public Component {
 public:
     static void Describe(Schema<ModeButtonController>& schema);
 
-    /// Shows the badge of a mode whose first pass, worth three times the stars, is still to come.
+    /// Shows the badge of a mode that has been opened in the location but not yet passed.
     void CheckModeState(const std::string& levelName);
     void SetAsCurrent() { ShowSelected(true); }
     void Deselect() { ShowSelected(false); }

@@ -7,6 +7,7 @@
 #include "core/ui/LanguageController.h"
 #include "engine/Services.h"
 #include "engine/assets/Strings.h"
+#include "engine/platform/AddressOpener.h"
 #include "engine/platform/Device.h"
 
 #include <map>
@@ -114,6 +115,11 @@ std::string GetPromoURLByID(const std::string& currentPromoID) {
 
 std::string GetRateURL() {
     return StorePage(GameSettings::currentGameBundleID, "");
+}
+
+bool OpenStoreLink(const std::string& link) {
+    VraUtils::VraDebugOut(link.empty() ? "ERROR:: no url to open" : "Open rate url: " + link);
+    return !link.empty() && Outside().opener->Open(link);
 }
 
 void RecordDownloadedGame(const std::string& gameID) {

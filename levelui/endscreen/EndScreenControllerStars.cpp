@@ -22,6 +22,8 @@
 #include "levelui/endscreen/Stars.h"
 #include "levelui/endscreen/StarsCounterManager.h"
 
+#include <fmt/core.h>
+
 namespace fennow {
 namespace {
 
@@ -39,9 +41,16 @@ float StarsDifficulty() {
     }
 }
 
+LevelParameters ParametersOf(const std::string& location) {
+    LevelParameters level = AppController::Instance->GetLevelParameters(location).value_or(LevelParameters{});
+    if (level.BaseScore == -1) VraUtils::VraDebugOut("we have no LevelParameters for LevelName = " + location);
+    VraUtils::VraDebugOut(fmt::format("baseScore = {}; baseTime =  {}", level.BaseScore, level.BaseTime));
+    return level;
+}
+
 Pass WonPass(const std::string& location, float passFactor) {
     const AppController& app = *AppController::Instance;
-    Pass pass{.level = app.GetLevelParameters(location).value_or(LevelParameters{}),
+    Pass pass{.level = ParametersOf(location),
               .gameType = app.gameType,
               .panorama = static_cast<bool>(PanoramaScrollingManager::Instance),
               .points = app.ScoreValue(),
@@ -59,8 +68,13 @@ Pass WonPass(const std::string& location, float passFactor) {
     return pass;
 }
 
-int Tenths(float stars) {
-    return RoundToInt(std::max(stars, 0.f) * 10);
+void LogPoints(const std::string& location, const PassScore& result) {
+    VraUtils::VraDebugOut(fmt::format("timeSpend = {}; timeBonus =  {}", result.seconds, result.timeBonus));
+    VraUtils::VraDebugOut(fmt::format("sceneScore = {}", result.score));
+    LogEvent("EventLevelEnd", {{"LevelName", location},
+                               {"LevelIndex", HelpFunctions::GetLocationIndex(location)},
+                               {"ParameterScore", result.score},
+                               {"TimeSpend", result.seconds}});
 }
 
 } // namespace
@@ -74,11 +88,7 @@ void EndScreenController::ScoreAndStarsCalculation() {
     score = TruncateToInt(result.score);
     scores->text = std::to_string(score);
     if (endscreenImage) endscreenImage->SetShown(result.byTime);
-    if (!result.byTime)
-        LogEvent("EventLevelEnd", {{"LevelName", sceneBuildName},
-                                   {"LevelIndex", HelpFunctions::GetLocationIndex()},
-                                   {"ParameterScore", result.score},
-                                   {"TimeSpend", result.seconds}});
+    if (!result.byTime) LogPoints(sceneBuildName, result);
 
     if (!InfoPanelManager::HasTaught()) HelpButton();
     GiveNextLevelTip();
@@ -103,15 +113,15 @@ void EndScreenController::GrantStars(int count, float gain) {
 }
 
 void EndScreenController::ShowStars(int tenths) const {
-    const int percent = CeilToInt(static_cast<float>(tenths * 10) / GameSettings::starsMax);
-    starsPercent->text = std::to_string(std::min(percent, 100)) + "%";
-    FillStars(stars, static_cast<float>(tenths) / 10);
+    const float value = static_cast<float>(tenths) / 10;
+    starsPercent->text = StarsAsPercent(value);
+    FillStars(stars, value);
 }
 
 /// Counts in whole tenths, so that the row ends on exactly what is stored.
 Routine EndScreenController::NewStarsAnimation(float startValue, float endValue) {
-    const int earnedTenths = Tenths(endValue);
-    int tenths = Tenths(startValue);
+    const int earnedTenths = StarsInTenths(endValue);
+    int tenths = StarsInTenths(startValue);
     ShowStars(tenths);
     while (tenths < earnedTenths) {
         co_await Seconds(secondsPerTenth);

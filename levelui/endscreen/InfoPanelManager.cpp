@@ -4,6 +4,7 @@
 #include "core/helpers/Scenes.h"
 #include "core/ui/KeyInputManager.h"
 #include "engine/Services.h"
+#include "engine/scene/Schema.h"
 #include "levelui/Bubbles.h"
 #include "levelui/endscreen/EndScreenController.h"
 #include "menus/stands/StandRowManager.h"
@@ -26,6 +27,10 @@ Ref<Object> RewardInLine(const Object& winScreen, int index) {
 
 } // namespace
 
+void InfoPanelManager::Describe(Schema<InfoPanelManager>& schema) {
+    schema.Field("skipBubble", &InfoPanelManager::skipBubble);
+}
+
 bool InfoPanelManager::HasTaught() {
     return Prefs().HasKey(taughtKey);
 }
@@ -47,31 +52,34 @@ void InfoPanelManager::GetButtonRefs() {
 void InfoPanelManager::StartTeaching() {
     VraUtils::VraDebugWarning("InfoPanelManager : StartTeaching");
     GetButtonRefs();
-    bubbleIndex = 0;
-    Start(lessons.empty() ? ClosePanel() : OpenBubble());
+    GoToLesson(0);
+}
+
+void InfoPanelManager::OnFrame() {
+    if (skipBubble) NextBubble();
 }
 
 void InfoPanelManager::NextBubble() {
-    if (animationInProcess) return;
-    ++bubbleIndex;
-    Start(bubbleIndex < lessons.size() ? OpenBubble() : ClosePanel());
+    if (std::exchange(skipBubble, false) || !change.IsRunning()) GoToLesson(bubbleIndex + 1);
+}
+
+void InfoPanelManager::GoToLesson(std::size_t index) {
+    bubbleIndex = index;
+    change.Stop();
+    change = Start(index < lessons.size() ? OpenBubble() : ClosePanel());
 }
 
 Routine InfoPanelManager::OpenBubble() {
     VraUtils::VraDebugWarning("Teaching: Open Bubble: " + std::to_string(bubbleIndex));
-    animationInProcess = true;
     co_await Seconds(secondsBetweenBubbles);
-    // Cleared first, so that the teaching goes on past a bubble that fails.
-    animationInProcess = false;
     CloseTutorialBubble(bubble);
     const Lesson& lesson = lessons.at(bubbleIndex);
     bubble = ShowTutorialBubble(lesson.target, lesson.textKey, lesson.bubbleName);
+    if (!bubble) VraUtils::VraDebugWarning("Fail add currentBubble");
 }
 
 Routine InfoPanelManager::ClosePanel() {
-    animationInProcess = true;
     co_await Seconds(secondsBetweenBubbles);
-    animationInProcess = false;
     CloseTutorialBubble(bubble);
     VraUtils::VraDebugWarning("InfoPanelManager : Finish Teaching");
     KeyInputManager::Instance->CloseActiveDialog(true);

@@ -16,6 +16,8 @@ constexpr float defaultBaseScore = 10000;
 constexpr float defaultBaseTime = 180;
 constexpr float secondsPerItem = 18;
 
+constexpr float leastDifficulty = 0.2f;
+constexpr float greatestDifficulty = 5;
 constexpr float leastGain = 0.1f;
 constexpr float greatestGain = 0.4f * GameSettings::starsMax;
 
@@ -82,6 +84,7 @@ PassScore ByPoints(const Pass& pass, const Par& par, float seconds) {
     constexpr float leniency = GameSettings::scoreStarsMultiplier;
     return {.score = score,
             .seconds = seconds,
+            .timeBonus = timeBonus,
             .starCount = 1 + int{share >= par.twoStars * leniency} + int{share >= par.threeStars * leniency},
             .starGain = share * pass.passFactor / 1.75f};
 }
@@ -93,7 +96,8 @@ PassScore ScorePass(const Pass& pass) {
     const float seconds = std::max(pass.seconds, shortestPass);
     PassScore result = par.itemScore < 0 || IsPuzzleMode(pass) ? ByTime(par, seconds) : ByPoints(pass, par, seconds);
 
-    float gain = result.starGain / std::clamp(pass.difficulty, 0.2f, 5.f);
+    // Unlike std::clamp, these two also turn a difficulty that is no number into a limit.
+    float gain = result.starGain / std::fmin(std::fmax(pass.difficulty, leastDifficulty), greatestDifficulty);
     // A first pass is given a head start, and the very first location a whole star.
     if (pass.passCount == 1) gain = 0.5f * gain + (pass.level.LevelIndex == 0 ? 1 : 0.5f);
     result.starGain = std::clamp(gain, leastGain, greatestGain);

@@ -29,6 +29,8 @@ struct PassScore {
     bool byTime = false;
     /// The time that counted.
     float seconds = 0;
+    /// The share of the items' points that is added for speed.
+    float timeBonus = 0;
     /// From 1 to 3, for builds in which each pass is rated on its own.
     int starCount = 1;
     /// What the pass adds to the location's stars.

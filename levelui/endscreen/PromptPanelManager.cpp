@@ -11,7 +11,6 @@
 #include "core/helpers/Shortcuts.h"
 #include "core/ui/LanguageController.h"
 #include "engine/Services.h"
-#include "engine/platform/AddressOpener.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -42,12 +41,6 @@ bool IsRouteBeyond(std::string_view key) {
 bool IsUntried(GameType mode) {
     return HelpFunctions::GetPassCountForLevel(HelpFunctions::GetSceneName(), mode) < 1 &&
            std::ranges::count(GameSettings::availableTypes, mode) > 0;
-}
-
-bool OpenAddress(const std::string& address) {
-    if (!address.empty()) return Outside().opener->Open(address);
-    VraUtils::VraDebugOut("ERROR:: no url to open");
-    return false;
 }
 
 } // namespace
@@ -166,7 +159,7 @@ void PromptPanelManager::PressPromptButton() {
 }
 
 void PromptPanelManager::OpenRatingPage() {
-    if (!OpenAddress(HelpFunctions::GetRateURL())) return;
+    if (!HelpFunctions::OpenStoreLink(HelpFunctions::GetRateURL())) return;
     AppController::Instance->SetPlayerRatedGame(1);
     LogEvent("RatePrompt");
     SetupPromptPanel();
@@ -179,7 +172,7 @@ void PromptPanelManager::OpenStorePage() {
         VraUtils::VraDebugError("HintBonusPanelManager : Network Not Reachable");
         return AppController::Instance->DisplayDialog("Error", "No Internet connection!");
     }
-    if (!OpenAddress(HelpFunctions::GetPromoURLByID(currentPromoID))) return;
+    if (!HelpFunctions::OpenStoreLink(HelpFunctions::GetPromoURLByID(currentPromoID))) return;
     HelpFunctions::RecordDownloadedGame(currentPromoID);
     LogEvent("ClickInNewPromo", {{"GameID", currentPromoID}});
 }

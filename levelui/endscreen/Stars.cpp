@@ -24,6 +24,15 @@ void FillStars(const std::vector<Ref<Image>>& stars, float value) {
     }
 }
 
+int StarsInTenths(float stars) {
+    return RoundToInt(std::max(stars, 0.f) * 10);
+}
+
+std::string StarsAsPercent(float stars) {
+    const int percent = CeilToInt(static_cast<float>(StarsInTenths(stars)) * 10 / GameSettings::starsMax);
+    return std::to_string(std::clamp(percent, 0, 100)) + "%";
+}
+
 std::string WithStars(const std::string& text) {
     return ReplaceAll(ReplaceAll(text, "\\u2605", "★"), "\\u2b50", "★");
 }

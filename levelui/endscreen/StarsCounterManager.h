@@ -11,6 +11,8 @@ public:
     static void Describe(Schema<StarsCounterManager>& schema);
 
     void AddNewStars();
+    /// Rolls a strip upwards in small steps, by as far as it stands above the place of that digit.
+    static Routine MoveDigitTo(Ref<Object> strip, int number);
 
 private:
     void OnStart() override;

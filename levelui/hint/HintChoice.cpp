@@ -1,5 +1,6 @@
 #include "levelui/hint/HintChoice.h"
 
+#include "core/VraUtils.h"
 #include "engine/Services.h"
 #include "gamelogic/inventory/PlaceKeysController.h"
 #include "gamelogic/inventory/RepositoryCatcher.h"
@@ -63,6 +64,19 @@ Ref<Object> PartnerOf(const Ref<Object>& tapped, const ItemList& items) {
     return partner;
 }
 
+Targets DifferenceInBothHalves(const GameLogicDifference& mode) {
+    const ItemList left = Existing(mode.selectedItemsRight);
+    if (left.empty()) {
+        VraUtils::VraDebugError("difference index out of range");
+        return {};
+    }
+    const Ref<Object>& difference = Dice().Pick(left);
+    Targets targets{{difference}};
+    if (const Ref<Object> twin = difference->Get<PickItem>()->diffPair)
+        targets.push_back({.object = twin, .scroll = false});
+    return targets;
+}
+
 } // namespace
 
 Ref<Object> FirstSpecialItem(const GameLogicFind& mode) {
@@ -87,13 +101,7 @@ Hint ChoosePairHint(const GameLogicFindPair& mode) {
 }
 
 Hint ChooseDifferenceHint(const GameLogicDifference& mode) {
-    Targets targets;
-    if (const ItemList left = Existing(mode.selectedItemsRight); mode.selectedItemsCount != 0 && !left.empty()) {
-        const Ref<Object>& difference = Dice().Pick(left);
-        targets.push_back({difference});
-        if (const Ref<Object> twin = difference->Get<PickItem>()->diffPair)
-            targets.push_back({.object = twin, .scroll = false});
-    }
+    Targets targets = mode.selectedItemsCount != 0 ? DifferenceInBothHalves(mode) : Targets{};
     if (mode.selectedItemToHint) targets.push_back({mode.selectedItemToHint});
     if (targets.empty()) return std::nullopt;
     return targets;

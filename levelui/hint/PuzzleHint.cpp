@@ -74,6 +74,7 @@ bool GivePuzzleHint(GameLogicPuzzle& puzzle, Component& runner) {
         runner.Start(PuzzleRotateHits(&puzzle, Dice().Pick(turned)));
         return true;
     }
+    if (!swaps) VraUtils::VraDebugError("notZEROangleItems index out of range");
     return false;
 }
 

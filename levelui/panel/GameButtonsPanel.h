@@ -36,6 +36,8 @@ public:
     void CloseMenuIfNeeded();
     void OpenPanel(const Ref<Object>& panel);
     void ClosePanel(const Ref<Object>& panel);
+    /// Hides a dialog once it has had the time to fade.
+    static Routine CloseDialog(Ref<Object> dialog);
 
     // The ways out of the level.
     void OpenMainMenu();

@@ -20,6 +20,7 @@ namespace fennow {
 namespace {
 
 constexpr float drawerLockSeconds = 0.5f;
+constexpr float dialogFadeSeconds = 0.5f;
 constexpr float skipSeconds = 1;
 
 bool NextLeadsToMap() {
@@ -76,6 +77,11 @@ void GameButtonsPanel::ClosePanel(const Ref<Object>& panel) {
     KeyInputManager::Instance->DeactivateDialog(panel, false);
 }
 
+Routine GameButtonsPanel::CloseDialog(Ref<Object> dialog) {
+    co_await Seconds(dialogFadeSeconds);
+    dialog->Hide();
+}
+
 void GameButtonsPanel::OpenMainMenu() {
     PlayClick();
     AppController::Instance->MoveToLevel(menuSceneIndex);
@@ -99,9 +105,7 @@ void GameButtonsPanel::Replay() {
 
 void GameButtonsPanel::InvokeReplay() {
     if (AppController::Instance->loadSceneInProgress) return;
-    LogEvent("ReplayLevel", {{"LevelName", HelpFunctions::GetSceneName()},
-                             {"LevelIndex", HelpFunctions::GetLocationIndex()},
-                             {"From", "WinScreen Replay"}});
+    LogReplay(HelpFunctions::GetSceneName(), "WinScreen Replay");
     AppController::Instance->MoveToLevel(HelpFunctions::GetSceneIndex(), true);
 }
 

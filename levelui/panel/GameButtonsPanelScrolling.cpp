@@ -8,6 +8,8 @@
 #include "gamelogic/view/ZoomCanvas.h"
 #include "levelui/panel/GameButtonsPanel.h"
 
+#include <fmt/core.h>
+
 namespace fennow {
 namespace {
 
@@ -20,6 +22,14 @@ struct Journey {
 Journey PanoramaJourney(const Object& target) {
     const Ref<PanoramaLayer> layer = target.GetAbove<PanoramaLayer>();
     return {layer->scrollPanel, layer->PositionCentring(layer->PlaceOf(target))};
+}
+
+void LogScrollTarget(const Object& target) {
+    const Vec2 world = target.Rect().WorldPosition();
+    const Vec2 local = target.Rect().LocalPosition();
+    VraUtils::VraDebugOut(
+        fmt::format("GameButtonsPanel : ScrollMoveToObj - Pick {}\nPosition: ({}, {})\nlocalPosition: ({}, {})\n",
+                    target.Name(), world.x, world.y, local.x, local.y));
 }
 
 Routine MovePanel(Journey journey, float duration, float delay) {
@@ -49,7 +59,7 @@ void GameButtonsPanel::ScrollMoveToObj(const Ref<Object>& target, float duration
         Start(MovePanel(PanoramaJourney(*target), duration, delay));
         return;
     }
-    VraUtils::VraDebugOut("GameButtonsPanel : ScrollMoveToObj - Pick " + target->Name());
+    LogScrollTarget(*target);
     const Vec2 centre = target->Rect().AnchorCenter();
     canvas->GetBelow<ZoomCanvas>()->ScrollCanvasToPosition(centre.x, centre.y, duration, delay);
 }

@@ -10,7 +10,6 @@
 #include "engine/Services.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Schema.h"
-#include "engine/ui/Button.h"
 #include "gamelogic/view/GUIPanelResizer.h"
 #include "levelui/Bubbles.h"
 #include "levelui/LevelExits.h"
@@ -30,8 +29,7 @@ std::string TutorialKey() {
 }
 
 bool IsLevelCovered() {
-    return Find("LoadscreenPanel") || AppController::Instance->prescriptInProgress ||
-           KeyInputManager::Instance->isDialogOpened();
+    return Find("LoadscreenPanel") || KeyInputManager::Instance->isDialogOpened();
 }
 
 } // namespace
@@ -53,6 +51,9 @@ void GameButtonsScrollBar::OnCreate() {
 }
 
 void GameButtonsScrollBar::OnStart() {
+    // The jump always passes over the route's current step, which in a replay is not the location on show.
+    if (const Ref<Object> timeJump = Owner()->FindChild("TimeJump"))
+        timeJump->SetShown(HelpFunctions::isSkipable() && AppController::Instance->CheckOnRoute());
     if (GameSettings::drawerTutorialLevel == HelpFunctions::GetSceneIndex() && !Prefs().HasKey(TutorialKey()))
         Start(MapInfoCoroutine());
     startEnds = true;
@@ -71,8 +72,6 @@ float GameButtonsScrollBar::OpenY() const {
 }
 
 void GameButtonsScrollBar::OpenOrCloseDrawer(bool open) {
-    if (const Ref<Object> timeJump = Owner()->FindChild("TimeJump"))
-        timeJump->GetBelow<Button>()->interactable = HelpFunctions::isSkipable();
     slide.Stop();
     slide = Start(MovePanel(open ? OpenY() : ClosedY()));
 }
@@ -148,10 +147,10 @@ Routine GameButtonsScrollBar::MapInfoCoroutine() {
     while (panel->moveScrollBar) co_await NextFrame();
 
     mapInfo = ShowTutorialBubble(Find("PopupMenuPanel/Map"), "Click here to overview your roadmap", "MapInfo",
-                                 BubbleArrowPosition::leftBottom);
+                                 BubbleArrowPosition::left);
     timeJumpInfo = ShowTutorialBubble(Find("PopupMenuPanel/TimeJump"),
                                       "Pass through any location to the next challenge with a single tap",
-                                      "TimeJumpInfo", BubbleArrowPosition::left);
+                                      "TimeJumpInfo", BubbleArrowPosition::leftBottom);
     co_await Seconds(0.5f);
     readyToSkip = true;
 }

@@ -55,6 +55,8 @@ void Place(const std::vector<Ref<Object>>& blockers, std::initializer_list<Bound
 void HintInfoManager::Describe(Schema<HintInfoManager>& schema) {
     schema.Field("PhotoHintInfoBlockers", &HintInfoManager::PhotoHintInfoBlockers);
     schema.Field("HintInfoBlockers", &HintInfoManager::HintInfoBlockers);
+    schema.Field("WikiInfo", &HintInfoManager::WikiInfo);
+    schema.Field("wikiInfoBlockers", &HintInfoManager::wikiInfoBlockers);
     schema.Field("resizePhotoHintBlockers", &HintInfoManager::resizePhotoHintBlockers);
     schema.Field("resizeHintBlockers", &HintInfoManager::resizeHintBlockers);
     schema.Field("BlockToRemove", &HintInfoManager::BlockToRemove);
@@ -160,10 +162,18 @@ void HintInfoManager::SkipHintButton() {
 
 void HintInfoManager::CloseTabHelper(std::string_view tabName, float time) {
     StopRoutines();
-    if (tabName == "Hint")
-        Start(CloseTab(HintInfoBlockers, HintInfo, time));
-    else
-        Start(CloseTab(PhotoHintInfoBlockers, tabName == "PhotoHint" ? PhotoHintInfo : SecondPhotoHintInfo, time));
+    const struct {
+        std::string_view name;
+        const Blockers& blockers;
+        const Ref<Object>& bubble;
+    } tabs[] = {
+        {"PhotoHint", PhotoHintInfoBlockers, PhotoHintInfo},
+        {"SecondPhotoHint", PhotoHintInfoBlockers, SecondPhotoHintInfo},
+        {"Hint", HintInfoBlockers, HintInfo},
+        {"Wiki", wikiInfoBlockers, WikiInfo},
+    };
+    for (const auto& tab : tabs)
+        if (tab.name == tabName) Start(CloseTab(tab.blockers, tab.bubble, time));
 }
 
 Routine HintInfoManager::CloseTab(Blockers blockers, Ref<Object> bubble, float time) {

@@ -17,7 +17,7 @@ public:
 
     void SkipPhotoHintButton();
     void SkipHintButton();
-    /// Closes the step "PhotoHint", "SecondPhotoHint" or "Hint"; play goes on after the given time.
+    /// Closes the step "PhotoHint", "SecondPhotoHint", "Hint" or "Wiki"; play goes on after the given time.
     void CloseTabHelper(std::string_view tabName, float time);
 
     /// Which bubble is up.
@@ -42,6 +42,9 @@ private:
 
     Blockers PhotoHintInfoBlockers;
     Blockers HintInfoBlockers;
+    /// A further bubble with its blockers, which a scene may show by itself.
+    Ref<Object> WikiInfo;
+    Blockers wikiInfoBlockers;
     bool resizePhotoHintBlockers = true;
     bool resizeHintBlockers = true;
     /// The blocker over the task panel, which gives way when a word is to be chosen.

@@ -11,6 +11,7 @@
 #include "engine/assets/Strings.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Image.h"
+#include "levelui/LevelExits.h"
 #include "menus/LocationEntry.h"
 
 namespace fennow {
@@ -124,9 +125,7 @@ void SelectLevel::OpenWithoutModes() {
     app.MoveToLevel(SceneLevelIndex(), false, currentLevelName);
 
     if (Prefs().HasKey("FindGame" + currentLevelName) && currentLevelName != app.GetLocationOnRoute())
-        LogEvent("ReplayLevel", {{"LevelName", currentLevelName},
-                                 {"LevelIndex", HelpFunctions::GetLocationIndex(currentLevelName)},
-                                 {"From", "Map LevelClick"}});
+        LogReplay(currentLevelName, "Map LevelClick");
 }
 
 } // namespace fennow

@@ -80,6 +80,9 @@ void SelectLevel::ShowStars() {
 void SelectLevel::ShowStarPicture(float earned, bool awardsStars) {
     const auto image = starsImage->Get<Image>();
     if (image && oneStar && twoStar && threeStar && awardsStars && earned > 0) {
+        // The one picture takes the place of the row of stars that fill.
+        for (const Ref<Object>& star : starsImage->Children()) star->Hide();
+        image->SetEnabled(true);
         starsImage->Show();
         if (earned == 1) image->sprite = oneStar;
         if (earned == 2) image->sprite = twoStar;

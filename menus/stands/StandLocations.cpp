@@ -9,7 +9,7 @@
 #include "engine/Services.h"
 #include "levelui/LevelExits.h"
 #include "levelui/endscreen/EndScreenController.h"
-#include "menus/ChooseModePanel.h"
+#include "menus/LocationEntry.h"
 #include "menus/MainMenuObjectHolder.h"
 
 namespace fennow::Stands {
@@ -43,9 +43,8 @@ bool AnswerTap(const std::string& location, bool locked) {
 
 void OpenModePanel(const std::string& location) {
     if (HelpFunctions::IsPlayLevel()) return ChooseModeInLevel(location, GameType::FindObject);
-    const Ref<MainMenuObjectHolder> menu = Find<MainMenuObjectHolder>("DialogCanvas");
-    KeyInputManager::Instance->DeactivateDialog(menu->standPanel, false);
-    menu->modePanel->Get<ChooseModePanel>()->OpenPanelForLocation(location, GameType::FindObject);
+    KeyInputManager::Instance->DeactivateDialog(MainMenuObjectHolder::InScene()->standPanel, false);
+    OpenMenuModePanel(location);
 }
 
 void HandOnTimeLimit(int seconds) {
@@ -57,9 +56,7 @@ void LoadDirectly(const std::string& location) {
     if (app.loadSceneInProgress) return;
     if (HelpFunctions::IsLocationPaid(location)) {
         if (app.GetLocationOnRoute() != location)
-            LogEvent("ReplayLevel", {{"LevelName", location},
-                                     {"LevelIndex", HelpFunctions::GetLocationIndex(location)},
-                                     {"From", HelpFunctions::IsMenu() ? "Map Stand" : "WinScreen Stand"}});
+            LogReplay(location, HelpFunctions::IsMenu() ? "Map Stand" : "WinScreen Stand");
         if (app.hasRoute && !HasRouteEnded() && !IsReplayOnRoute(location)) app.forceLoadMap = true;
     } else {
         HelpFunctions::MarkLocationPaid(location);

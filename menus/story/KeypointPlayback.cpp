@@ -32,6 +32,8 @@ struct AnimatedItemController::Leg {
     float turnPerStep = 0;
     Vec2 movePerStep;
     bool spriteChanged = false;
+    /// A timed wait that was hurried to. The tap that ends it hurries through the keypoints after it, too.
+    bool passesTapOn = false;
 };
 
 void AnimatedItemController::StartAnimationCoroutine() {
@@ -85,6 +87,7 @@ Routine AnimatedItemController::MoveToNextKeypoint() {
             // The hurry ends here, and the wait is served in full.
             ConsumeTap();
             leg.movePerStep = {};
+            leg.passesTapOn = true;
         }
         for (int step = 0; step < leg.steps && TakeStep(keypoint, leg, step); ++step)
             co_await Seconds(GameSettings::animationTimePerFrame);
@@ -135,7 +138,7 @@ bool AnimatedItemController::TakeStep(const Keypoint& keypoint, Leg& leg, int st
             ShowSprite(HelpFunctions::LoadAsset<SpritePtr>("Images/" + keypoint.image));
     }
     if (tryToIncreaseIndex > 0) {
-        if (!keypoint.isFixed) ConsumeTap();
+        if (!keypoint.isFixed && !leg.passesTapOn) ConsumeTap();
         return false;
     }
     Rect().Move(leg.movePerStep);

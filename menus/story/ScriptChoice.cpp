@@ -4,6 +4,7 @@
 #include "core/helpers/Scenes.h"
 #include "engine/Services.h"
 #include "engine/assets/Strings.h"
+#include "menus/LocationEntry.h"
 #include "menus/MainMenuObjectHolder.h"
 #include "menus/story/SetupLoadscreenSceneManager.h"
 
@@ -65,12 +66,12 @@ bool SetupLoadscreenSceneManager::ChooseScript() {
 
 bool SetupLoadscreenSceneManager::ChooseMapScript() {
     AppController& app = *AppController::Instance;
-    const Route* point = app.hasRoute ? app.GetRouteByStep(app.CurrentStep()) : nullptr;
+    const Route* point = RunningRoutePoint();
     if (!point || Prefs().HasKey(MapScriptKey()) || !app.LevelAvailableByStars(point->location)) return true;
     filepath = GetFilepathPrescriptInMap();
     if (app.IsSkipMap()) return true;
-    if (app.firstOpenMenu || GameSettings::alwaysShowMenu) return false;
-    const auto holder = Find<MainMenuObjectHolder>("DialogCanvas");
+    if (MainMenuObjectHolder::IsTitleDue()) return false;
+    const auto holder = MainMenuObjectHolder::InScene();
     if (!filepath.empty() && holder && holder->menuPanel) holder->menuPanel->Hide();
     return true;
 }
@@ -80,8 +81,7 @@ std::string SetupLoadscreenSceneManager::MapScriptKey() {
 }
 
 std::string SetupLoadscreenSceneManager::GetFilepathPrescriptInMap() {
-    AppController& app = *AppController::Instance;
-    const Route* point = app.GetRouteByStep(app.CurrentStep());
+    const Route* point = RunningRoutePoint();
     if (!point || point->message.empty()) return "";
     const std::string& message = point->message;
     const std::string path =

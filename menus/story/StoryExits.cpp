@@ -9,6 +9,7 @@
 #include "engine/Services.h"
 #include "engine/assets/AudioSource.h"
 #include "levelui/tutorials/ZoomInfoManager.h"
+#include "menus/LocationEntry.h"
 
 namespace fennow {
 
@@ -28,13 +29,13 @@ void LeavePreMenu() {
     AppController& app = *AppController::Instance;
     if (!app.IsSkipMap()) return app.MoveToLevel(menuSceneIndex);
 
-    const Route* point = app.GetRouteByStep(app.CurrentStep());
+    const Route* point = RunningRoutePoint();
     const auto open = [&app](int scene) { app.MoveToLevel(PastLoadScreen(scene), false, app.GetLocationOnRoute()); };
     if (app.MaxPlayedLevel() <= firstLocationSceneIndex) {
         if (point) HelpFunctions::MarkLocationPaid(point->location);
         VraUtils::VraDebugOut("Load first level");
         open(app.MaxPlayedLevel());
-    } else if (point && !HelpFunctions::IsLocationPaid(point->location) && app.ShowEndscreen(point->location)) {
+    } else if (point && NeedsPaying(point->location)) {
         HelpFunctions::MarkLocationPaid(point->location);
         open(app.LastPlayedLevel());
     } else {

@@ -3,6 +3,7 @@
 #include "core/helpers/Scenes.h"
 #include "gamelogic/modes/GameLogicFind.h"
 #include "gamelogic/taskpanel/TextPanelWorker.h"
+#include "levelui/endscreen/InfoPanelManager.h"
 #include "tests/levelui/LevelUiTest.h"
 
 namespace fennow {
@@ -161,17 +162,38 @@ TEST_F(Tutorials, OnAPanoramaTheZoomPanelCanHaveASecondPage) {
 }
 
 TEST_F(Tutorials, TheDrawerIsExplainedOnce) {
-    const Flipped level(GameSettings::drawerTutorialLevel, firstLocationSceneIndex);
-    Enter("GasStation");
+    const Flipped level(GameSettings::drawerTutorialLevel, firstLocationSceneIndex + 2);
+    Enter("MansionGate");
     WaitUntil("TimeJumpInfo");
     EXPECT_TRUE(Panel().drawerOpen);
     Wait(0.6f);
     TapCorner();
     Step();
     EXPECT_FALSE(Find("MapInfo") || Panel().drawerOpen);
-    Reenter("GasStation");
+    Reenter("MansionGate");
     Wait(3);
     EXPECT_FALSE(Panel().drawerOpen);
+}
+
+TEST_F(Tutorials, TheWaitForTheFirstBubbleBeginsWhenTheOpeningStoryHasEnded) {
+    platform.preferences->DeleteKey("HintInfoPanelShown");
+    Restart();
+    bot::Open(*this, "GasStation", GameType::FindObject);
+    Wait(GameSettings::timeBeforeShowPhotoHintTutorial);
+    PassStory();
+    EXPECT_FALSE(Find("PhotoHintInfoTab"));
+    WaitUntil("PhotoHintInfoTab", GameSettings::timeBeforeShowPhotoHintTutorial);
+}
+
+TEST_F(Tutorials, TheTeachingCanBeHurriedPastBubblesThatAreStillOpening) {
+    Enter("Study");
+    Win();
+    OpenLootboxes();
+    Tap("HelpButton");
+    for (int bubble = 0; bubble < 2; ++bubble, Step()) Find<InfoPanelManager>("InfoPanel")->skipBubble = true;
+    Wait(0.4f);
+    EXPECT_TRUE(Find("NextInfo"));
+    EXPECT_FALSE(Find("ScoreInfo") || Find("ReplayInfo"));
 }
 
 } // namespace

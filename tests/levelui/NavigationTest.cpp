@@ -22,13 +22,14 @@ protected:
 
 TEST_F(LevelNavigation, TheMenuButtonPausesAndThenWorksTheDrawer) {
     Enter("Study");
-    EXPECT_FALSE(PointOn(*Named("TimeJump")));
+    EXPECT_FALSE(PointOn(*Named("PopupMenuPanel/Map")));
     OpenDrawer();
+    EXPECT_FALSE(Find("SkipLocation") || Find("TimeJump")) << "without stars here the library would stay shut";
     EXPECT_TRUE(HelpFunctions::isGamePaused());
     EXPECT_FALSE(PointOn(*Named("HintButton")));
     Resize({900, 700});
     Wait(0.2f);
-    EXPECT_TRUE(PointOn(*Named("TimeJump")));
+    EXPECT_TRUE(PointOn(*Named("PopupMenuPanel/Map")));
 
     Tap("Resume");
     Wait(0.6f);
@@ -43,30 +44,29 @@ TEST_F(LevelNavigation, TheMenuButtonPausesAndThenWorksTheDrawer) {
     WaitUntil(menuSceneName);
 }
 
-TEST_F(LevelNavigation, SkippingAdvancesTheRouteOnlyFromItsOwnLocation) {
-    Enter("Study");
-    const int step = App().CurrentStepIndex();
-    for (const auto& [location, advance] : {std::pair{"VillageShop", 0}, {"Study", 1}}) {
-        Reenter(location);
+TEST_F(LevelNavigation, SkippingTheGateOpensTheYardAndSkippingItAgainChangesNothing) {
+    Enter("MansionGate");
+    for (const bool onRoute : {true, false}) {
+        if (!onRoute) Reenter("MansionGate");
+        EXPECT_EQ(static_cast<bool>(Find("TimeJump")), onRoute);
         Pause();
         Tap("SkipLocation");
         WaitUntil(menuSceneName);
-        EXPECT_EQ(App().CurrentStepIndex(), step + advance) << location;
+        EXPECT_EQ(App().GetMapPointerLocation(), "MansionYard");
+        EXPECT_EQ(HelpFunctions::GetStarsForLevel("MansionGate"), 0);
+        EXPECT_TRUE(HelpFunctions::IsLocationPaid("MansionYard"));
     }
-    EXPECT_EQ(HelpFunctions::GetStarsForLevel("Study"), 0);
-    EXPECT_TRUE(HelpFunctions::IsLocationPaid("Library"));
 }
 
 TEST_F(LevelNavigation, TheTimeJumpAdvancesOneStepHoweverOftenItIsPressed) {
-    Enter("Study");
-    const int step = App().CurrentStepIndex();
+    Enter("MansionGate");
     OpenDrawer();
     const Vec2 button = PointOn("TimeJump");
     Tap(button);
     Tap(button);
     Panel().Skip();
     WaitUntil(menuSceneName);
-    EXPECT_EQ(App().CurrentStepIndex(), step + 1);
+    EXPECT_EQ(App().GetMapPointerLocation(), "MansionYard");
 }
 
 TEST_F(LevelNavigation, ABridgeGivesThreeStarsAndNoWinScreen) {
@@ -84,6 +84,16 @@ TEST_F(LevelNavigation, AfterTheLastLocationNextLeadsToTheFinalStory) {
     Win();
     Panel().InvokeNext();
     WaitUntil(loadScreenSceneName);
+}
+
+TEST_F(LevelNavigation, WithoutModesReplayLoadsTheLevelAgain) {
+    const Flipped modes(GameSettings::haveModes, false);
+    Enter("Study");
+    Win();
+    Tap("Replay");
+    OpenLootboxes();
+    EXPECT_TRUE(WaitFor([] { return !EndScreenController::Instance; }, 3));
+    EXPECT_EQ(HelpFunctions::GetSceneName(), "Study");
 }
 
 } // namespace

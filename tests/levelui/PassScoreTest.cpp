@@ -35,7 +35,8 @@ TEST(PassScore, APuzzleIsRatedByTimeAlone) {
         float seconds, difficulty, score, gain;
         int count;
     } cases[] = {{120, 1, 18750, 0.8333f, 1}, {60, 1, 37500, 1.1667f, 2}, {1, 1, 450000, 1.2f, 3},
-                 {360, 1, 8000, 0.2f, 1},     {60, 2, 37500, 0.5833f, 2}, {360, 99, 8000, 0.1f, 1}};
+                 {360, 1, 8000, 0.2f, 1},     {60, 2, 37500, 0.5833f, 2}, {360, 99, 8000, 0.1f, 1},
+                 {360, NAN, 8000, 1, 1}};
     for (const auto& expected : cases) {
         Pass pass = FirstPass(GameType::Puzzle, LevelType::Find, 0, expected.seconds);
         pass.passCount = 2;

@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "levelui/endscreen/GetMoreStarsPanel.h"
 #include "levelui/endscreen/PromptPanelManager.h"
+#include "levelui/endscreen/StarsCounterManager.h"
 #include "tests/levelui/LevelUiTest.h"
 
 namespace fennow {
@@ -66,6 +67,21 @@ TEST_F(WinScreen, ReplayWaitsForTheLootboxes) {
     EXPECT_EQ(OpenDialog(), "ModePanel");
 }
 
+TEST_F(WinScreen, AwardsSayHowMuchTheyBringAndOneTooManyIsReported) {
+    using enum GameSettings::AwardType;
+    Enter("Study");
+    Win();
+    EndScreenController::Instance->lootboxes.front().Awards = {
+        {Energy, "20"}, {PreviewHints, "3"}, {Puzzle, "Attic"}, {Artefact}};
+    TapCorner();
+    WaitUntil("Award3");
+    EXPECT_EQ(TextOf("Award1"), "Energy: +20");
+    EXPECT_EQ(TextOf("Award2"), "Picture hints: +3");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("problem with awards for #1 lootbox")));
+    OpenLootboxes();
+    EXPECT_EQ(OpenDialog(), "EndScreen");
+}
+
 TEST_F(WinScreen, AFoundStandItemComesFirst) {
     Enter("Study");
     App().SetFoundStandItem(1);
@@ -90,6 +106,12 @@ TEST_F(WinScreen, WithStarsPerPassTheCounterRollsOn) {
     for (const auto& [strip, digit] : {std::pair{"Hundreds", 1}, {"Tens", 0}, {"Units", 0}})
         EXPECT_NEAR(Named(strip)->Child(digit)->Rect().WorldBounds().Center().y,
                     Named("StarsCounter")->Rect().WorldBounds().Center().y, 1);
+
+    Rectangle& strip = Named("Hundreds")->Rect();
+    const float before = strip.Position().y;
+    Panel().Start(StarsCounterManager::MoveDigitTo(Named("Hundreds"), 0));
+    Wait(3);
+    EXPECT_FLOAT_EQ(strip.Position().y, before + 4 * 13) << "a cell of 40 takes four steps";
 }
 
 class Prompt : public LevelUiTest {

@@ -43,8 +43,9 @@ TEST_F(ChooseModePanelTest, OtherModesNeedOnePass) {
 }
 
 TEST_F(ChooseModePanelTest, ALocationThatLacksStarsGivesWayToTheOneBefore) {
-    ReachStep(2, 0.4f);
+    ReachStep(2, std::nextafter(0.4f, 1.f));
     Open("VillageShop");
+    EXPECT_EQ(TextOf("ModePanel/Percent"), "8%") << "stars that were added up are seldom exact";
     EXPECT_EQ(Panel().currentLevelName, "GasStation");
     EXPECT_FALSE(IsUsable("PreviousLocation"));
     EXPECT_FALSE(IsUsable("NextLocation"));

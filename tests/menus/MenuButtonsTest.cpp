@@ -3,6 +3,8 @@
 #include "core/ui/LanguageController.h"
 #include "engine/platform/scripted/ScriptedOpener.h"
 #include "engine/ui/Image.h"
+#include "gamelogic/puzzle/GameLogicPuzzle.h"
+#include "menus/MainMenuObjectHolder.h"
 #include "menus/map/SelectLevel.h"
 #include "tests/menus/MenuTest.h"
 
@@ -120,6 +122,74 @@ TEST_F(MenuButtonsTest, TheLinksOpenTheirAddresses) {
                                      Deployment::googlePlayMakerURL, Deployment::socialPageURL,
                                      Deployment::privacyPolicyURL));
     EXPECT_EQ(App().PlayerRatedGame(), 1);
+}
+
+TEST_F(MenuButtonsTest, ALinkThatCannotBeOpenedDoesNotCountAsARating) {
+    ReachStep(1);
+    EnterTitle();
+    dynamic_cast<ScriptedOpener&>(*Outside().opener).answer = {"no browser"};
+    for (const char* button : {"AboutButton", "LikeButton"}) Choose(button);
+    EXPECT_EQ(App().PlayerRatedGame(), 0);
+}
+
+TEST_F(MenuButtonsTest, TheOptionsSetVolumesFullScreenAndLanguage) {
+    files.Write("Texts/uk.json", R"({"menu_play": "Грати"})");
+    ReachStep(1);
+    EnterTitle();
+    Choose("OptionsButton");
+    for (const auto& [slider, pixels] : {std::pair{"MusicSlider", 300.f}, {"SoundSlider", -300.f}}) {
+        const Vec2 middle = Named(slider)->Rect().WorldBounds().Center();
+        Drag(middle, middle + Vec2{pixels, 0});
+    }
+    EXPECT_EQ((Vec2{App().MusicVolume(), App().SoundVolume()}), (Vec2{1, 0}));
+    Choose("FullScreenToggle");
+    EXPECT_TRUE(window.IsFullScreen());
+
+    Choose("NextLanguageButton");
+    EXPECT_EQ(TextOf("PlayButton"), "Грати");
+}
+
+TEST_F(MenuButtonsTest, TheBonusButtonAppearsOnceItsLocationIsUnlockedAndOpensAPuzzle) {
+    ReachStep(1);
+    EnterTitle();
+    EXPECT_FALSE(Find("PlayPuzzleButton"));
+
+    Prefs().SetInt("location_Attic_unlocked", 1);
+    Restart();
+    EnterTitle();
+    EXPECT_TRUE(Find("PlayPuzzleButtonInfo"));
+    Tap("PlayPuzzleButton");
+    WaitUntil("Attic");
+    EXPECT_TRUE(GameLogicPuzzle::Instance);
+}
+
+TEST_F(MenuButtonsTest, TheBackKeyAsksBeforeTheGameQuits) {
+    ReachStep(1);
+    EnterTitle();
+    Play("key Escape\nwait 0.7");
+    Choose("ConfirmExitDialog/YesButton");
+    // Only the first request counts, so this one ends the run only if the button has not.
+    RequestQuit(1);
+    EXPECT_EQ(Running().Run(), 0);
+}
+
+TEST_F(MenuButtonsTest, EachFirstStartTutorialComesOnceAndTheGamepadsWaitsForTheMap) {
+    files.Write("Scenes/MainMenu.xml", R"(<scene><object name="DialogCanvas">
+        <MainMenuObjectHolder menuPanel="Title" energyTutorial="Energy" controllerTutorial="Gamepad"
+                              standaloneUIPanel="Desktop"/>
+        <object name="Title"/><object name="Desktop"/>
+        <object name="Energy" hidden="true"/><object name="Gamepad" hidden="true"/></object></scene>)");
+    for (const bool firstVisit : {true, false}) {
+        Restart();
+        EnterTitle();
+        MainMenuObjectHolder::InScene()->IntroduceGamepad();
+        Wait(1.2f);
+        EXPECT_EQ(ActiveDialog(), firstVisit ? "Energy" : "");
+        EXPECT_FALSE(Find("Desktop"));
+        Named("Title")->Hide();
+        Wait(1.2f);
+        EXPECT_EQ(ActiveDialog(), firstVisit ? "Energy" : "Gamepad");
+    }
 }
 
 } // namespace

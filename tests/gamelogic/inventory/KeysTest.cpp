@@ -5,6 +5,7 @@
 #include "gamelogic/inventory/PlaceKeysController.h"
 #include "gamelogic/inventory/RepositoryCatcher.h"
 #include "gamelogic/inventory/TransformKeys.h"
+#include "gamelogic/modes/GameLogicFind.h"
 #include "levelui/endscreen/EndGame.h"
 #include "tests/gamelogic/rules/ScriptedLevelTest.h"
 
@@ -105,6 +106,7 @@ TEST_F(Keys, TapsPlaceDisplaceAndTakeBack) {
     EXPECT_FALSE(Rules().isFlag("slot-star") || Slot("star").keyAtThePlace);
 }
 
+<<<<<<< HEAD
 TEST_F(Keys, TheGamepadPlacesAKey) {
     Begin(false);
     window.Send({InputEvent::Kind::PadConnected});
@@ -114,6 +116,20 @@ TEST_F(Keys, TheGamepadPlacesAKey) {
         Wait(1);
     }
     EXPECT_EQ(PlaceOf("star"), "slot-star");
+=======
+TEST_F(Keys, WithEverySlotTakenAHintSendsAWrongKeyBack) {
+    Begin(false);
+    Slot("star").waitID = {"another"};
+    for (const char* name : {"star", "moon", "sun", "heart"}) {
+        TapInto(name, name);
+        Wait(1.5f);
+    }
+    GameLogicFind::Instance->activeItems.clear();
+    Tap("HintButton");
+    EXPECT_TRUE(Find("HintTimer") && !Find("HintLasso"));
+    Wait(1.5f);
+    EXPECT_EQ(PlaceOf("star") + " " + PlaceOf("moon"), "bar slot-moon");
+>>>>>>> 0e73c1a (Offer the skip only at the gate, complete the level's panels and stories, and test their rarer paths)
 }
 
 TEST_F(Keys, AKeyOnItsWayTurnsRoundAndRestsWhileTheGameIsAway) {

@@ -1,3 +1,4 @@
+#include "engine/assets/Texture.h"
 #include "engine/ui/Image.h"
 #include "menus/map/CoverFlowScroll.h"
 #include "menus/map/LoadRouteScript.h"
@@ -46,6 +47,29 @@ TEST_F(MapTest, PlayingTheBonusLocationDoesNotOpenTheRestOfTheRoute) {
     EnterMap();
     EXPECT_FALSE(IsClosed("Library"));
     EXPECT_TRUE(IsClosed("ClockTower"));
+}
+
+TEST_F(MapTest, WithoutARouteThePlayedLocationsAreOpenAndTheLastHoldsThePointer) {
+    files.Write("Images/Map/route.xml", "<route");
+    Restart();
+    EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
+    App().SetMaxPlayedLevel(HelpFunctions::GetSceneIndex("MansionGate"));
+    App().SetLastPlayedGameLevel(HelpFunctions::GetSceneIndex("VillageShop"));
+    EnterMap();
+    EXPECT_FALSE(IsClosed("GasStation") || IsClosed("VillageShop"));
+    EXPECT_TRUE(IsClosed("MansionYard"));
+    EXPECT_TRUE(Find("VillageShopButton/Current"));
+    Tap("VillageShopButton");
+    WaitUntil("VillageShop");
+}
+
+TEST_F(MapTest, WithStarsPerPassAButtonShowsItsBestRating) {
+    const Flipped logic(GameSettings::useNewStarsLogic, false);
+    ReachStep(2, 2);
+    EnterMap();
+    const auto rating = Find<Image>("GasStationButton/Stars");
+    EXPECT_TRUE(rating->IsEnabled() && rating->sprite->name == "rating-2");
+    EXPECT_FALSE(Find("GasStationButton/Stars/Star1") || Find("VillageShopButton/Stars"));
 }
 
 TEST_F(MapTest, WithoutModesAReplayReturnsToTheMap) {
@@ -124,6 +148,13 @@ TEST_F(MapTest, TheCarouselOpensOnTheLastLocationPlayedAndSnapsAfterADragOrTheWh
     Wheel(1);
     Wait(2);
     EXPECT_NEAR(CenterOf("VillageShopCard"), 640, 1);
+
+    const auto carousel = Find<CoverFlowScroll>("SelectLevelScrollView");
+    carousel->PointerEnterLeftEdgeTrigger();
+    Step(5);
+    carousel->PointerExitLeftEdgeTrigger();
+    Wait(3);
+    EXPECT_NEAR(CenterOf("GasStationCard"), 640, 1) << "the row comes back from beyond its end";
 }
 
 TEST_F(MapTest, AJumpButtonSetsTheStepAndLoadsItsLocation) {

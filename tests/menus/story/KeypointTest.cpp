@@ -1,5 +1,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "gamelogic/view/LevelController.h"
+#include "gamelogic/view/PanoramaScrollingManager.h"
+#include "levelui/panel/GameButtonsPanel.h"
 #include "menus/story/AnimatedItemController.h"
 #include "tests/menus/story/StoryTest.h"
 
@@ -79,6 +82,18 @@ TEST_F(KeypointTest, TapsHurryToTheNextWaitAndThenReleaseTheOthers) {
     WaitUntil("MainMenu", 4);
 }
 
+TEST_F(KeypointTest, ATapThatEndsAWaitHurriesOnOnlyIfThatWaitWasHurriedTo) {
+    Tell(bystander + R"(<object text="hasty"><k dt="20"/><k time="0,20"/><k dt="20" alpha="0"/></object>)");
+    for (int tap = 0; tap < 2; ++tap, Step(3)) Find<AnimatedItemController>("hasty")->NextKeypoint();
+    EXPECT_EQ(Alpha("hasty"), 0);
+
+    Tell(R"(<object text="calm"><k time="0,20"/><k dt="20" alpha="0"/></object>)");
+    Step(3);
+    Find<AnimatedItemController>("calm")->NextKeypoint();
+    Step(3);
+    EXPECT_GT(Alpha("calm"), 0.9f);
+}
+
 TEST_F(KeypointTest, AHurriedLoopStillGivesWayToTheFrame) {
     Tell(bystander + R"(<object text="looping"><k dt="30" dx="10"/></object>)");
     const auto item = Find<AnimatedItemController>("looping");
@@ -120,6 +135,29 @@ TEST_F(KeypointTest, NeitherHiddenElementsNorForgottenWaitPointsLockAStory) {
     Wait(3);
     TapScreen();
     WaitUntil("MainMenu", 1);
+}
+
+TEST_F(KeypointTest, AnObjectOfAPanoramaKeepsItsCourseWhileTheRoomComesRound) {
+    Restart();
+    AppController::Instance->showAllItemsMode = true;
+    Play("open MansionYard FindObject\nwait 0.5");
+    const Ref<Object> apple = Named("apple");
+    const float zoom = Find<LevelController>("BackgroundArt")->cummulativeZoom;
+    const float home = apple->Rect().WorldPosition().x;
+    const float pixelsPerUnit = apple->Rect().WorldBounds().width / apple->Rect().Size().x * zoom;
+    const auto item = apple->Add<AnimatedItemController>();
+    item->startPosition = apple->Rect().Position() / zoom;
+    item->xmlNode = ParseXml(R"(<object x="0" y="0"><k dt="1" dx="100"/></object>)", "test").First("object");
+    item->isLooped = false;
+    item->Initialize();
+
+    Wait(0.5f);
+    PanoramaScrollingManager::Instance->scrollPanel->Rect().Move({3 * PanoramaScrollingManager::Instance->Width(), 0});
+    Wait(1);
+    EXPECT_NEAR(apple->Rect().WorldPosition().x, home + 100 * pixelsPerUnit, 1);
+    GameButtonsPanel::Instance->ScrollMoveToObj(apple, 1, 0);
+    Wait(1.2f);
+    EXPECT_NEAR(apple->Rect().WorldPosition().x, 640 + 100 * pixelsPerUnit, 50);
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "core/helpers/ModeSwitches.h"
 #include "engine/assets/TextStore.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "menus/MainMenuObjectHolder.h"
+#include "menus/story/AnimatedItemController.h"
+#include "menus/story/PremenuManager.h"
 #include "menus/story/SetupLoadscreenSceneManager.h"
 #include "tests/menus/story/StoryTest.h"
 
@@ -101,7 +105,7 @@ TEST_F(StoryFlowTest, ABrokenScriptIsLoggedAndHoldsNothingUp) {
         Play("restart\nopen GasStation FindObject");
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("In: Images/Story/Opening error: ")));
         EXPECT_TRUE(HelpFunctions::isPrescriptEnd());
-        EXPECT_FALSE(StoryIsPlaying() || Find("PrescriptPanel"));
+        EXPECT_FALSE(StoryIsPlaying() || Find("PresceneScriptCanvas"));
 
         EndRoute();
         OpenLoadScreen();
@@ -171,6 +175,46 @@ TEST_F(StoryFlowTest, ThePlainLoadScreenShowsOneTextUntilATap) {
     EXPECT_EQ(Scenes().Active().name, "LoadScreen");
     TapScreen();
     WaitUntil("MainMenu", 1);
+}
+
+TEST_F(StoryFlowTest, ACinematicMapStoryHasBarsAndMayMoveAnObjectOfTheScene) {
+    files.Write("Images/Map/RouteScripts/GasStation.xml", R"(<script width="1280" height="500" cinematic="yes">
+        <object linkedMapName="Logo"><k dt="1" dx="40"/></object></script>)");
+    Restart();
+    AppController::Instance->MoveToLevel(menuSceneIndex);
+    Play("until MainMenu\nwait 0.2");
+    const Ref<Object> logo = Named("Logo");
+    logo->Add<AnimatedItemController>();
+    const float before = logo->Rect().Position().x;
+    const auto story = MainMenuObjectHolder::InScene()->prescriptCanvas;
+    story->Show();
+    story->GetBelow<SetupLoadscreenSceneManager>()->SetupLoadscreen();
+    Wait(0.5f);
+    EXPECT_NEAR(Named("BarAbove")->Rect().WorldBounds().height, 110, 1);
+    EXPECT_TRUE(WaitFor([&] { return !story->IsShown(); }, 1));
+    EXPECT_FLOAT_EQ(logo->Rect().Position().x, before + 40);
+}
+
+TEST_F(StoryFlowTest, ASplashOnItsOwnOpensTheStartPanelAsOftenAsItIsTold) {
+    files.Write("Scenes/PreMenu.xml", R"(<scene><use template="Templates/Application"/>
+        <object name="Splash"><PremenuManager crossPromoPanel="Panel"/><object name="Panel" hidden="true"/></object>
+        </scene>)");
+    Saved().SetString("showPromo", "true");
+    Saved().SetString("feature_OpensBetweenStartCrossPromo", "2");
+    std::string panels;
+    for (int start = 0; start < 4; ++start) {
+        Restart();
+        panels += Find("Splash/Panel") ? "!" : ".";
+    }
+    EXPECT_EQ(panels, "..!.");
+}
+
+TEST_F(StoryFlowTest, TheSplashCanFadeFromItsBackdropToItsPicture) {
+    Restart();
+    PremenuManager::Instance->Start(PremenuManager::Instance->MoveToCenter());
+    Wait(1.5f);
+    EXPECT_EQ(Find<Image>("Splash")->color.a, 0);
+    EXPECT_NEAR(Find<Image>("Logo")->color.a, 0.5, 0.1);
 }
 
 } // namespace

@@ -26,7 +26,7 @@ void Solve(Driver& driver) {
 
 bool ClearTheWay(Driver& driver) {
     if (Find("BlackScreen")) return true;
-    if (Find("PrescriptPanel"))
+    if (Find("PresceneScriptCanvas"))
         driver.Tap(Screen().Size() / 2);
     else if (KeyInputManager::Instance->isDialogOpened())
         driver.PressKey(Key::Escape);
