@@ -102,8 +102,10 @@ void GameLogicFind::AddItemToTextPanel(const Ref<Object>& item) {
 }
 
 void GameLogicFind::DeactivateItem(const Ref<Object>& item) {
-    RemoveItem(activeItems, item);
-    if (RemoveItem(selectedItems, item)) --selectedItemsCount;
+    // An item that has just been found counts itself off.
+    const Ref<PickItem> pick = item->Get<PickItem>();
+    const bool wasListed = RemoveItem(activeItems, item) && !(pick && pick->isPick);
+    if (RemoveItem(selectedItems, item) || wasListed) --selectedItemsCount;
     const Ref<TextPanelWorker> panel = TaskPanel();
     panel->RemoveComponent(panel->GetElementWithName(WordKey(item), false));
     SetTappable(item, false);

@@ -84,5 +84,14 @@ TEST_F(PlayLoopTest, OnlyTheTimeLimitsThatWereBeatenAreRecorded) {
     EXPECT_TRUE(HelpFunctions::FindInTime(location, 40));
 }
 
+TEST_F(PlayLoopTest, AnItemThatARuleTakesOffTheListIsNoLongerWaitedFor) {
+    rules = R"(<rule event="tapped" item="coin"><action type="deactivate" actor="star"/></rule>)";
+    Open();
+    TapItem("coin");
+    Step(3);
+    EXPECT_EQ(Wanted(), Names{"lock"});
+    EXPECT_EQ(Mode().selectedItemsCount, 1);
+}
+
 } // namespace
 } // namespace fennow
