@@ -106,7 +106,6 @@ TEST_F(Keys, TapsPlaceDisplaceAndTakeBack) {
     EXPECT_FALSE(Rules().isFlag("slot-star") || Slot("star").keyAtThePlace);
 }
 
-<<<<<<< HEAD
 TEST_F(Keys, TheGamepadPlacesAKey) {
     Begin(false);
     window.Send({InputEvent::Kind::PadConnected});
@@ -116,7 +115,8 @@ TEST_F(Keys, TheGamepadPlacesAKey) {
         Wait(1);
     }
     EXPECT_EQ(PlaceOf("star"), "slot-star");
-=======
+}
+
 TEST_F(Keys, WithEverySlotTakenAHintSendsAWrongKeyBack) {
     Begin(false);
     Slot("star").waitID = {"another"};
@@ -129,7 +129,6 @@ TEST_F(Keys, WithEverySlotTakenAHintSendsAWrongKeyBack) {
     EXPECT_TRUE(Find("HintTimer") && !Find("HintLasso"));
     Wait(1.5f);
     EXPECT_EQ(PlaceOf("star") + " " + PlaceOf("moon"), "bar slot-moon");
->>>>>>> 0e73c1a (Offer the skip only at the gate, complete the level's panels and stories, and test their rarer paths)
 }
 
 TEST_F(Keys, AKeyOnItsWayTurnsRoundAndRestsWhileTheGameIsAway) {

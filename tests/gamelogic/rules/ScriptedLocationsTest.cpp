@@ -123,7 +123,6 @@ TEST_F(ScriptedLocations, TheCrankTellsItsStoryBeforeTheLevelEnds) {
     EXPECT_GT(Opacity("moth-1"), 0);
 }
 
-<<<<<<< HEAD
 TEST_F(ScriptedLocations, TapsHurryTheCranksStory) {
     Enter("ClockTower", GameType::FindObject, "15");
     const Ref<Object> story = GameButtonsPanel::Instance->prescriptPanel;
@@ -140,18 +139,6 @@ TEST_F(ScriptedLocations, TapsHurryTheCranksStory) {
     const int untouched = secondsOfStory(false);
     EXPECT_LT(secondsOfStory(true), untouched);
     EXPECT_EQ(GameLogicFind::Instance->countPress, 0);
-=======
-TEST_F(ScriptedLocations, TapsShortenTheStoryOfARuleAndCountAsNoMisses) {
-    Enter("ClockTower", GameType::FindObject, "15");
-    Do("type='start' actor='crank-story'", 2.5f);
-    ASSERT_TRUE(AppController::Instance->prescriptInProgress);
-    for (int tap = 0; tap < 8 && AppController::Instance->prescriptInProgress; ++tap) {
-        Tap(Vec2{640, 400});
-        Wait(0.6f);
-    }
-    EXPECT_FALSE(AppController::Instance->prescriptInProgress || HelpFunctions::isGamePaused());
-    EXPECT_EQ(GameLogicFind::Instance->countBlackScreen, 0);
->>>>>>> 0e73c1a (Offer the skip only at the gate, complete the level's panels and stories, and test their rarer paths)
 }
 
 } // namespace
