@@ -116,7 +116,7 @@ private:
     int time = 0;
 };
 
-inline constexpr std::array<std::string_view, 4> EnumNames(GameLogicPuzzle::PuzzleForm) {
+constexpr std::array<std::string_view, 4> EnumNames(GameLogicPuzzle::PuzzleForm) {
     return {"triangle", "hexagonal", "circle", "square"};
 }
 
