@@ -14,4 +14,8 @@ std::string LocationTitle(const std::string& location) {
     return LanguageController::GetString(AppController::Instance->GetLevelNameKeyForLevel(location));
 }
 
+bool IsPuzzleLocation(const std::string& location) {
+    return AppController::Instance->GetLevelTypeByLevelName(location) == GameSettings::LevelType::Puzzle;
+}
+
 } // namespace fennow

@@ -13,6 +13,7 @@
 #include "levelui/LocationPreview.h"
 #include "levelui/endscreen/Stars.h"
 #include "menus/ModeButtonController.h"
+#include "menus/stands/StandLocations.h"
 
 namespace fennow {
 namespace {
@@ -41,6 +42,11 @@ std::optional<std::size_t> PlaceOf(GameType type) {
 bool WasPassed(const std::string& location) {
     return HelpFunctions::GetPassCountForLevel(location, GameType::FindObject) > 0 ||
            HelpFunctions::GetPassCountForLevel(location) > 0;
+}
+
+/// The countdown of a timed reward that has opened the panel is not meant for any other location.
+void DropTimeLimit() {
+    Stands::HandOnTimeLimit(0);
 }
 
 void SetArrow(Object& arrow, bool usable, const SpritePtr& active, const SpritePtr& empty) {
@@ -109,8 +115,10 @@ void ChooseModePanel::SetupPanelForCurrentLocation(GameType newType) {
     percentText->text = StarsAsPercent(earned);
     FillStars(stars, earned);
 
-    SetCurrentMode(GameType::FindObject);
-    if (newType != GameType::FindObject) ChooseMode(newType);
+    const bool onlyPuzzle = IsPuzzleLocation(currentLevelName);
+    for (const Ref<Object>& button : ModeButtons()) button->SetShown(!onlyPuzzle || button == puzzleMode);
+    SetCurrentMode(onlyPuzzle ? GameType::Puzzle : GameType::FindObject);
+    if (!onlyPuzzle && newType != GameType::FindObject) ChooseMode(newType);
 }
 
 std::array<Ref<Object>, 5> ChooseModePanel::ModeButtons() const {
@@ -140,7 +148,7 @@ void ChooseModePanel::ChooseMode(GameType type) {
     const auto place = PlaceOf(type);
     if (!place) return;
     PlayClick();
-    if (type != GameType::FindObject && !WasPassed(currentLevelName))
+    if (type != GameType::FindObject && !WasPassed(currentLevelName) && !IsPuzzleLocation(currentLevelName))
         AppController::Instance->DisplayDialog(passFirstKey, "");
     else if (ModeButtons().at(*place) == currentMode)
         currentMode->Get<ModeButtonController>()->OpenSelectedLevel();
@@ -170,9 +178,13 @@ int ChooseModePanel::GetNextNotBridgeLocationIndex(int tmpIndex) const {
 }
 
 int ChooseModePanel::GetPreviousNotBridgeLocationIndex(int tmpIndex) const {
-    const AppController& app = *AppController::Instance;
-    for (int index = tmpIndex - 1; index >= 0; --index)
-        if (app.ShowEndscreen(app.GetLevelNameByIndex(index))) return index;
+    AppController& app = *AppController::Instance;
+    for (int index = tmpIndex - 1; index >= 0; --index) {
+        const std::string location = app.GetLevelNameByIndex(index);
+        // A bonus location comes last in the game map, after places that the route may not have reached yet.
+        const bool reached = app.IsLocationOpened(location) && app.LevelAvailableByStars(location);
+        if (reached && app.ShowEndscreen(location)) return index;
+    }
     return currentLevelIndex;
 }
 
@@ -195,6 +207,7 @@ void ChooseModePanel::PreviousLocation() {
 
 void ChooseModePanel::TurnTo(int index) {
     PlayClick();
+    DropTimeLimit();
     SetLocation(index);
     SetupPanelForCurrentLocation(GameType::FindObject);
     ChangeButtonSprites();
@@ -202,15 +215,15 @@ void ChooseModePanel::TurnTo(int index) {
 
 void ChooseModePanel::CloseInGame() {
     PlayClick();
+    DropTimeLimit();
     LogEvent("OpenMapFromPrescreen");
     AppController::Instance->MoveToLevel(menuSceneIndex, true);
 }
 
 void ChooseModePanel::Close() {
-    if (HelpFunctions::IsPlayLevel())
-        CloseInGame();
-    else
-        KeyInputManager::Instance->DeactivateDialog(Owner(), false);
+    if (HelpFunctions::IsPlayLevel()) return CloseInGame();
+    DropTimeLimit();
+    KeyInputManager::Instance->DeactivateDialog(Owner(), false);
 }
 
 } // namespace fennow

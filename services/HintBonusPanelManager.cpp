@@ -12,7 +12,6 @@
 #include "core/ui/LanguageController.h"
 #include "engine/Services.h"
 #include "engine/assets/Strings.h"
-#include "engine/platform/AddressOpener.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -98,14 +97,10 @@ void HintBonusPanelManager::DownloadButton() {
 }
 
 void HintBonusPanelManager::OpenStorePage() const {
-    const std::string link = HelpFunctions::GetPromoURLByID(currentPromoID);
-    if (link.empty()) return VraUtils::VraDebugOut("ERROR:: no url to open");
-
-    VraUtils::VraDebugOut("Open rate url: " + link);
+    if (!HelpFunctions::OpenStoreLink(HelpFunctions::GetPromoURLByID(currentPromoID))) return;
     if (itemID == instantHintBonus && GameButtonsPanel::Instance) GameButtonsPanel::Instance->DeactivateTimer();
     if (itemID == instantHintBonus || itemID == photoHintBonus) HelpFunctions::RecordDownloadedGame(currentPromoID);
     LogEvent("ClickInNewPromo", {{"GameID", currentPromoID}});
-    Outside().opener->Open(link);
 }
 
 void HintBonusPanelManager::Dismiss() {

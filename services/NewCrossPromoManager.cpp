@@ -1,7 +1,6 @@
 #include "services/NewCrossPromoManager.h"
 
 #include "core/AppController.h"
-#include "core/VraUtils.h"
 #include "core/config/RemoteKeys.h"
 #include "core/helpers/Config.h"
 #include "core/helpers/Scenes.h"
@@ -9,7 +8,6 @@
 #include "core/ui/KeyInputManager.h"
 #include "engine/Services.h"
 #include "engine/motion/Animator.h"
-#include "engine/platform/AddressOpener.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Camera.h"
 #include "gamelogic/modes/GameLogicDifference.h"
@@ -90,14 +88,10 @@ void NewCrossPromoManager::SetGameShown(bool shown) const {
 }
 
 void NewCrossPromoManager::PressPromoButton(const std::string& currentPromoID) {
-    const std::string link = HelpFunctions::GetPromoURLByID(currentPromoID);
-    if (link.empty()) return VraUtils::VraDebugOut("ERROR:: no url to open");
-
-    VraUtils::VraDebugOut("Open rate url: " + link);
+    if (!HelpFunctions::OpenStoreLink(HelpFunctions::GetPromoURLByID(currentPromoID))) return;
     LogEvent("OpenGalleryCrossPromo", {{"LevelName", HelpFunctions::GetSceneName()},
                                        {"LevelIndex", HelpFunctions::GetLocationIndex()},
                                        {"GameID", currentPromoID}});
-    Outside().opener->Open(link);
 }
 
 } // namespace fennow

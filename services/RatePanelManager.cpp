@@ -1,12 +1,10 @@
 #include "services/RatePanelManager.h"
 
 #include "core/AppController.h"
-#include "core/VraUtils.h"
 #include "core/helpers/Shortcuts.h"
 #include "core/ui/Captions.h"
 #include "core/ui/KeyInputManager.h"
 #include "engine/Services.h"
-#include "engine/platform/AddressOpener.h"
 #include "engine/scene/Schema.h"
 #include "services/Promotion.h"
 
@@ -32,11 +30,9 @@ void RatePanelManager::SetupDialog() const {
 }
 
 void RatePanelManager::Rate() {
-    if (const std::string link = HelpFunctions::GetRateURL(); !link.empty()) {
+    if (HelpFunctions::OpenStoreLink(HelpFunctions::GetRateURL())) {
         AppController::Instance->SetPlayerRatedGame(1);
-        VraUtils::VraDebugOut("Open rate url: " + link);
         LogEvent("Rate");
-        Outside().opener->Open(link);
     }
     KeyInputManager::Instance->DeactivateDialog(Owner(), false);
 }

@@ -115,7 +115,7 @@ bool PromptPanelManager::OfferMode() {
         {GameType::FindObjectByImage, contourModeSprite, "Silhouettes", "Find objects by silhouette"},
     };
     std::erase_if(offers, [](const Offer& offer) { return !IsUntried(offer.mode); });
-    if (offers.empty() || !GameSettings::haveModes) return false;
+    if (offers.empty() || !GameSettings::haveModes || IsPuzzleLocation(HelpFunctions::GetSceneName())) return false;
 
     const Offer& offer = Dice().Pick(offers);
     currentMode = offer.mode;

@@ -170,5 +170,9 @@ TEST_F(Prompt, OnlyUntriedModesAreSuggested) {
     EXPECT_EQ(OpenDialog(), "ModePanel");
 }
 
+TEST_F(Prompt, TheBonusLocationHasNoOtherModeToSuggest) {
+    EXPECT_EQ(WinIn("Attic")->type, Offer::None);
+}
+
 } // namespace
 } // namespace fennow

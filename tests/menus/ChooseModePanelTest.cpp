@@ -42,6 +42,20 @@ TEST_F(ChooseModePanelTest, OtherModesNeedOnePass) {
     EXPECT_EQ(TextOf("ModePanel/Percent"), "0%");
 }
 
+TEST_F(ChooseModePanelTest, TheBonusLocationOffersOnlyItsPuzzleAndNoShortCut) {
+    ReachStep(9);
+    Open("Attic");
+    EXPECT_FALSE(Find("ListMode") || Find("SilhouettesMode"));
+    Choose("PreviousLocation");
+    EXPECT_EQ(Panel().currentLevelName, "Windowsill") << "the route has got no further";
+    EXPECT_TRUE(Find("ListMode/Selected"));
+    Panel().OpenPanelForLocation("Attic", GameType::DarkMode);
+    Wait(0.7f);
+    Tap("PlayModeButton");
+    WaitUntil("Attic");
+    EXPECT_EQ(App().gameType, GameType::Puzzle);
+}
+
 TEST_F(ChooseModePanelTest, ALocationThatLacksStarsGivesWayToTheOneBefore) {
     ReachStep(2, std::nextafter(0.4f, 1.f));
     Open("VillageShop");

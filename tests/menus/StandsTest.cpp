@@ -66,6 +66,9 @@ TEST_F(Stands, ARewardLeadsToItsLocationUnlessThatIsLocked) {
     Tap("GasStation_Timer");
     EXPECT_EQ(OpenDialog(), "ModePanel");
     EXPECT_EQ(Prefs().GetInt("timer"), 90);
+    Wait(0.6f);
+    PressKey(Key::Escape);
+    EXPECT_EQ(Prefs().GetInt("timer"), 0) << "or it would run in whatever is played next";
 }
 
 TEST_F(Stands, WithoutModesARewardExplainsItselfAndStartsTheLevel) {
