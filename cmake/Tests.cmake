@@ -22,10 +22,8 @@ target_link_libraries(engine-tests PRIVATE engine PkgConfig::ENGINE_LIBRARIES Pk
 
 find_sources(game_test_sources tests)
 list(FILTER game_test_sources EXCLUDE REGEX "^tests/(engine|tools)/")
-if(game_test_sources)
-    add_test_program(game-tests ${game_test_sources})
-    target_link_libraries(game-tests PRIVATE game $<TARGET_NAME_IF_EXISTS:driver>)
-endif()
+add_test_program(game-tests ${game_test_sources})
+target_link_libraries(game-tests PRIVATE driver)
 
 # Scripts that work a program in a real window.
 function(add_window_test name script program)
