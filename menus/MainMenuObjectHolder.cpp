@@ -48,9 +48,8 @@ bool MainMenuObjectHolder::IsTitleDue() {
 }
 
 void MainMenuObjectHolder::OnCreate() {
-    const AppController& app = *AppController::Instance;
-    if (privacyButton) app.adsManager->UpdatePrivacyButton(privacyButton);
-    if (resetConsentButton) resetConsentButton->SetShown(app.isDebugBuild || HelpFunctions::IsListedTestDevice());
+    if (privacyButton) AppController::Instance->adsManager->UpdatePrivacyButton(privacyButton);
+    if (resetConsentButton) resetConsentButton->SetShown(HelpFunctions::TestsConsent());
     if (menuPanel) menuPanel->SetShown(IsTitleDue());
     if (standaloneUIPanel) standaloneUIPanel->Hide();
     if (mobileUIPanel) mobileUIPanel->Show();

@@ -3,6 +3,7 @@
 
 #include "core/AppController.h"
 #include "core/VraUtils.h"
+#include "core/config/ConfigWait.h"
 #include "core/config/TAGsManager.h"
 #include "core/helpers/Config.h"
 #include "core/helpers/Device.h"
@@ -16,12 +17,10 @@
 namespace fennow {
 namespace {
 
-constexpr int configWaits = 60;
-constexpr float configWaitSeconds = 0.1f;
 constexpr const char* consentTextVersion = "v1.0.0";
 
 ConsentParameters ParametersForDevice() {
-    if (!AppController::Instance->isDebugBuild && !HelpFunctions::IsListedTestDevice()) return {};
+    if (!HelpFunctions::TestsConsent()) return {};
     return {.debugGeography = DebugGeography::Eea,
             .testDeviceIds = Split(HelpFunctions::GetStringConfig(TAGsManager::feature_ADsTestDeviceIDs), ',')};
 }
@@ -48,8 +47,8 @@ Routine ADsManager::StartUp() {
     adsOff = HelpFunctions::CheckAdsOff();
     if (adsOff) co_return;
 
-    const Ref<TAGsManager> config = AppController::Instance->TAGsManager();
-    for (int wait = 0; wait < configWaits && !config->isConfigFetched; ++wait) co_await Seconds(configWaitSeconds);
+    const RoutineHandle config = Start(AwaitRemoteConfig());
+    if (config.IsRunning()) co_await Finished(config);
 
     OnInitValueChanged.Subscribe(this, [this](bool started) { SetAdsAudio(started); });
     if (Outside().consent->CanRequestAds() || !HelpFunctions::GetBoolConfig(TAGsManager::showAdmobConsent))

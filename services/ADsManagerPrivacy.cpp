@@ -10,11 +10,6 @@
 namespace fennow {
 namespace {
 
-/// Empty outside the main menu.
-Ref<MainMenuObjectHolder> FindMenu() {
-    return Find<MainMenuObjectHolder>("DialogCanvas");
-}
-
 Routine AwaitAnswer(Ref<ConsentFormPanel> form, std::function<void(bool)> answer) {
     while (form->Owner()->IsShown()) co_await NextFrame();
     answer(form->Agreed());
@@ -36,11 +31,11 @@ void ADsManager::UpdatePrivacyButton(const Ref<Object>& button) const {
 
 void ADsManager::ShowPrivacyOptionsForm() {
     VraUtils::VraDebugOut("Showing privacy options form.");
-    if (FindMenu()) Start(RunPrivacyOptionsForm());
+    if (MainMenuObjectHolder::InScene()) Start(RunPrivacyOptionsForm());
 }
 
 Routine ADsManager::RunPrivacyOptionsForm() {
-    const Ref<MainMenuObjectHolder> menu = FindMenu();
+    const Ref<MainMenuObjectHolder> menu = MainMenuObjectHolder::InScene();
     const Pending<Outcome> form = Outside().consent->ShowPrivacyOptionsForm();
     co_await Answered(form);
     if (!form->Result().Ok())
@@ -50,7 +45,8 @@ Routine ADsManager::RunPrivacyOptionsForm() {
 
 void ADsManager::ResetConsentInformation() {
     Outside().consent->Reset();
-    if (const Ref<MainMenuObjectHolder> menu = FindMenu()) UpdatePrivacyButton(menu->privacyButton);
+    if (const Ref<MainMenuObjectHolder> menu = MainMenuObjectHolder::InScene())
+        UpdatePrivacyButton(menu->privacyButton);
 }
 
 } // namespace fennow

@@ -1,6 +1,7 @@
 #include "services/NotificationManager.h"
 
 #include "core/GameSettings.h"
+#include "core/SaveKeys.h"
 #include "core/VraUtils.h"
 #include "core/config/RemoteKeys.h"
 #include "core/helpers/Config.h"
@@ -69,7 +70,7 @@ void NotificationManager::SheduleReturnNotifications() const {
     if (globalMessages.empty()) return;
     const std::string title = LanguageController::GetString(std::string("vra_name_") + GameSettings::currentGamePrefix);
     // Test devices get their reminders after minutes instead of days.
-    const bool hurry = Prefs().GetInt("TD") == 1;
+    const bool hurry = Prefs().GetInt(SaveKeys::testDevice) == 1;
     const DateTime now = Outside().clock->Now();
 
     int index = 0;

@@ -17,7 +17,6 @@ constexpr std::pair<const char*, std::string CrossPromoGame::*> jsonFields[] = {
     {"WinstoreLink", &CrossPromoGame::WinstoreLink},
     {"XboxLink", &CrossPromoGame::XboxLink},
     {"Version", &CrossPromoGame::Version},
-
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/controller/LocationChoice.h"
 
+#include "core/SaveKeys.h"
 #include "core/VraUtils.h"
 #include "core/helpers/Config.h"
 #include "core/helpers/Results.h"
@@ -14,7 +15,7 @@ std::string LocationChoice::GetLocationOnRoute(bool ignoreLogic) {
     if (!hasRoute) return "";
     if (const Route* point = GetRouteByStep(CurrentStep()))
         return ignoreLogic ? point->location : GetMapPointerLocation();
-    if (GetBoolConfig(TAGsManager::showFinalScript) && !Prefs().HasKey("isLastDialogShown")) return "";
+    if (GetBoolConfig(TAGsManager::showFinalScript) && !Prefs().HasKey(SaveKeys::lastDialogShown)) return "";
     return GetReplayLocation();
 }
 

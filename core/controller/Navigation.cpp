@@ -1,6 +1,7 @@
 #include "core/controller/Navigation.h"
 
 #include "core/AppController.h"
+#include "core/SaveKeys.h"
 #include "core/VraUtils.h"
 #include "core/helpers/Assets.h"
 #include "core/helpers/Config.h"
@@ -17,11 +18,16 @@ namespace {
 using namespace HelpFunctions;
 
 constexpr const char* lastDialogName = "LastDialog";
-constexpr const char* lastDialogKey = "isLastDialogShown";
 
 bool IsLastDialogWanted() {
     return GetBoolConfig(TAGsManager::showPromo) && GetBoolConfig(TAGsManager::showFinalCrossPromo) &&
-           !Prefs().HasKey(lastDialogKey) && !Find(lastDialogName);
+           !Prefs().HasKey(SaveKeys::lastDialogShown) && !Find(lastDialogName);
+}
+
+/// Some builds also use the load screen to pass the time before a level, or to tell that level's story.
+bool IsTellingFinalStory(const Navigation& navigation) {
+    if (!IsLoadingScreen() || navigation.showLoadscreen) return false;
+    return !GameSettings::showPrescriptBeforeScene || Prefs().HasKey(SaveKeys::finalScriptShown);
 }
 
 /// Nothing when the level leaves the choice to the game map.
@@ -44,7 +50,7 @@ void Navigation::MoveToLevel(int levelNum, bool tryToShowAds, const std::string&
     SwitchMusic(levelNum);
     levelToLoad = levelNum;
 
-    const bool afterFinalStory = IsLoadingScreen() && !showLoadscreen;
+    const bool afterFinalStory = IsTellingFinalStory(*this);
     if (afterFinalStory && !skipPromo && IsLastDialogWanted()) return OpenLastDialog();
 
     loadSceneInProgress = true;
@@ -53,12 +59,12 @@ void Navigation::MoveToLevel(int levelNum, bool tryToShowAds, const std::string&
         ads->VraShowInterstitial(true);
         return;
     }
-    if (afterFinalStory) Prefs().SetInt(lastDialogKey, 1);
+    if (afterFinalStory) Prefs().SetInt(SaveKeys::lastDialogShown, 1);
     Start(SafeApplicationLoadLevel(levelNum));
 }
 
 void Navigation::OpenLastDialog() {
-    Prefs().SetInt(lastDialogKey, 1);
+    Prefs().SetInt(SaveKeys::lastDialogShown, 1);
     KeyInputManager::Instance->ActivateDialog(MakeDialog(hintBonusDialogPrefab, lastDialogName));
     LogEvent("OpenLastDialog", {{"LevelName", GetSceneName()}, {"LevelIndex", GetLocationIndex()}});
 }

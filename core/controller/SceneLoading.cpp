@@ -1,5 +1,6 @@
 // The routine that carries out a move to another scene.
 
+#include "core/SaveKeys.h"
 #include "core/VraUtils.h"
 #include "core/controller/Navigation.h"
 #include "core/helpers/Assets.h"
@@ -26,15 +27,29 @@ void ShowActivityIndicator(bool shown) {
     Ref<Object> indicator;
     if (GameButtonsPanel::Instance)
         indicator = GameButtonsPanel::Instance->activityIndicator;
-    else if (const auto menu = Find<MainMenuObjectHolder>("DialogCanvas"))
+    else if (const auto menu = MainMenuObjectHolder::InScene())
         indicator = menu->activityIndicator;
     if (indicator) indicator->SetShown(shown);
+}
+
+/// Whether the load screen has a story to tell before this location. After the route's end it knows only the final one.
+bool HasStoryBefore(Navigation& navigation, int sceneIndex) {
+    if (!GameSettings::showPrescriptBeforeScene || navigation.CurrentStep() == routeEnded) return false;
+    const std::string name = GetSceneName(sceneIndex);
+    if (navigation.LocationElement(name).Has("script")) return true;
+    if (CheckForExist(fmt::format("Images/{}/{}_start", Navigation::GetFolderNameForLevel(name), name))) return true;
+
+    const XmlElement level = LoadLevelXml(name);
+    const XmlElement scene = level.First("scene");
+    if (scene.Has("pre_script")) return true;
+    return navigation.CheckOnRoute() ? scene.Has("pre_script_" + navigation.CurrentStep())
+                                     : level.First("pre_script").Has("path");
 }
 
 } // namespace
 
 bool Navigation::IsFinalStoryDue(int levelNum) {
-    if (Prefs().HasKey("finalScriptShown") || !CheckForExist("Images/Map/FinalScript")) return false;
+    if (Prefs().HasKey(SaveKeys::finalScriptShown) || !CheckForExist("Images/Map/FinalScript")) return false;
     if (hasRoute) return CurrentStep() == routeEnded && GetBoolConfig(TAGsManager::showFinalScript);
     const bool inLastLocation = GetSceneIndex() + 2 == GetSceneCountInGame();
     return inLastLocation && levelNum != GetSceneIndex();
@@ -81,11 +96,13 @@ Routine Navigation::LoadMenu() {
 // A load screen that stands before the location loads it in its turn, once its story has ended.
 Routine Navigation::LoadLocation(int sceneIndex) {
     const Ref<LoadingSceneTransition> packs = LoadingSceneTransition::Instance;
-    if (!IsLoadingScreen() && (GameSettings::useLoadingScreen || GameSettings::showPrescriptBeforeScene)) {
+    if (!IsLoadingScreen() && (GameSettings::useLoadingScreen || HasStoryBefore(*this, sceneIndex))) {
         showLoadscreen = GameSettings::useLoadingScreen;
         const RoutineHandle load = Start(LoadScene(GetSceneIndex(loadScreenSceneName)));
         co_await Finished(load);
-        if (packs && IsLoadingScreen()) packs->PrepareSceneAssets(sceneIndex);
+        // Only now, because the old scene would have taken the loader's dialog with it.
+        if (packs && IsLoadingScreen() && !GameSettings::showPrescriptBeforeScene)
+            packs->PrepareSceneAssets(sceneIndex);
     } else if (packs) {
         packs->PrepareSceneAssets(sceneIndex);
         packs->LoadNextScene();

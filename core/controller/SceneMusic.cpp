@@ -1,6 +1,7 @@
 // Which music belongs to which scene.
 
 #include "core/AppController.h"
+#include "core/SaveKeys.h"
 #include "core/VraUtils.h"
 #include "core/helpers/Scenes.h"
 #include "core/ui/AudioManager.h"
@@ -43,7 +44,7 @@ std::shared_ptr<AudioClip> Navigation::GetMusicForLevel(int levelNum) const {
     if (!file) return GetMenuBackgroundMusic();
     const std::string path = "Sounds/" + FileStem(*file);
     if (!IsCurrentMusic(FileStem(*file))) {
-        Prefs().SetString("BackgroundSourceClip", path);
+        Prefs().SetString(SaveKeys::lastMusic, path);
         VraUtils::VraDebugOut("load music from " + path);
     }
     return Assets().LoadAudioClip(path);

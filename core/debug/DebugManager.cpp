@@ -1,8 +1,8 @@
 #include "core/debug/DebugManager.h"
 
 #include "core/AppController.h"
-#include "core/VraUtils.h"
-#include "core/helpers/Config.h"
+#include "core/SaveKeys.h"
+#include "core/config/ConfigWait.h"
 #include "core/helpers/Device.h"
 #include "core/helpers/Results.h"
 #include "core/helpers/Scenes.h"
@@ -21,9 +21,6 @@ namespace {
 
 using namespace HelpFunctions;
 
-constexpr const char* testDeviceKey = "TD";
-constexpr int configWaits = 60;
-constexpr float configWaitSeconds = 0.1f;
 /// Frames between two readouts.
 constexpr int targetFrame = 100;
 constexpr int gesturePresses = 10;
@@ -95,16 +92,16 @@ void DebugManager::Log(LogLevel level, std::string_view message) {
 }
 
 Routine DebugManager::CheckAfterFewSek() {
-    const Ref<AppController> app = AppController::Instance;
-    if (app->isDebugBuild || Prefs().GetInt(testDeviceKey) == 1) {
+    if (AppController::Instance->isDebugBuild || Prefs().GetInt(SaveKeys::testDevice) == 1) {
         testDeviceText->text = "Test device";
     } else {
-        for (int waits = 0; waits < configWaits && !app->TAGsManager()->isConfigFetched; ++waits)
-            co_await Seconds(configWaitSeconds);
+        const RoutineHandle config = Start(AwaitRemoteConfig());
+        if (config.IsRunning()) co_await Finished(config);
         androidMD5ID = Outside().device->Identifier();
-        VraUtils::VraDebugWarning("Android MD5 ID = " + androidMD5ID);
+        // Printed in release builds too: it is how a tester learns what to put on the list.
+        LogWarning("Android MD5 ID = " + androidMD5ID);
         const bool listed = IsListedTestDevice();
-        Prefs().SetInt(testDeviceKey, listed ? 1 : 0);
+        Prefs().SetInt(SaveKeys::testDevice, listed ? 1 : 0);
         if (!listed) {
             Owner()->Destroy();
             co_return;

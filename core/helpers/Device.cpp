@@ -1,5 +1,6 @@
 #include "core/helpers/Device.h"
 
+#include "core/AppController.h"
 #include "core/helpers/Config.h"
 #include "engine/Services.h"
 #include "engine/assets/Strings.h"
@@ -39,6 +40,12 @@ bool IsListedTestDevice() {
     const std::string identifier = ToLower(Outside().device->Identifier());
     const std::vector<std::string> listed = Split(ToLower(GetStringConfig(TAGsManager::feature_ADsTestDeviceIDs)), ',');
     return !identifier.empty() && std::ranges::find(listed, identifier) != listed.end();
+}
+
+bool TestsConsent() {
+    if (AppController::Instance->isDebugBuild) return true;
+    const std::string identifier = Outside().device->Identifier();
+    return !identifier.empty() && Contains(GetStringConfig(TAGsManager::feature_ADsTestDeviceIDs), identifier);
 }
 
 } // namespace fennow::HelpFunctions

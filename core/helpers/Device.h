@@ -13,7 +13,10 @@ bool HaveInternetConnection();
 bool JoystickPresent();
 /// True when the device has too little memory for adverts.
 bool CheckAdsOff();
-/// Whether the remote list of test devices names this one.
+/// Whether an entry of the remote list of test devices is this one's identifier, which earns it the debug panel.
 bool IsListedTestDevice();
+/// Whether the consent form is put to the test here: in development builds, and where that list's text holds the
+/// identifier anywhere.
+bool TestsConsent();
 
 } // namespace fennow::HelpFunctions

@@ -1,6 +1,7 @@
 #include "core/ui/AudioManager.h"
 
 #include "core/AppController.h"
+#include "core/SaveKeys.h"
 #include "core/VraUtils.h"
 #include "core/helpers/Scenes.h"
 #include "engine/Services.h"
@@ -13,7 +14,6 @@
 namespace fennow {
 namespace {
 
-constexpr std::string_view lastMusicKey = "BackgroundSourceClip";
 constexpr float firstFadeSeconds = 2;
 
 void PlayUnlessPlaying(const Ref<AudioSource>& source) {
@@ -25,7 +25,7 @@ Ref<AudioSource> SlotAt(const std::vector<Ref<AudioSource>>& slots, int index) {
 }
 
 std::shared_ptr<AudioClip> FirstMusic() {
-    if (Prefs().HasKey(lastMusicKey)) return Assets().LoadAudioClip(Prefs().GetString(lastMusicKey));
+    if (Prefs().HasKey(SaveKeys::lastMusic)) return Assets().LoadAudioClip(Prefs().GetString(SaveKeys::lastMusic));
     AppController& app = *AppController::Instance;
     return app.IsSkipMap() ? app.GetMusicForLevel(firstLocationSceneIndex) : app.GetMenuBackgroundMusic();
 }
@@ -49,7 +49,7 @@ void AudioManager::OnCreate() {
 
 void AudioManager::OnStart() {
     UpdateVolumes(true);
-    VraUtils::VraDebugOut("BackgroundSourceClip: " + Prefs().GetString(lastMusicKey));
+    VraUtils::VraDebugOut("BackgroundSourceClip: " + Prefs().GetString(SaveKeys::lastMusic));
     if (BackgroundSource) BackgroundSource->SetClip(FirstMusic());
     fadeIn(BackgroundSource, firstFadeSeconds, 0);
 }

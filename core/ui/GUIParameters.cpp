@@ -40,7 +40,7 @@ void GUIParameters::Describe(Schema<GUIParameters>& schema) {
 
 void GUIParameters::OnCreate() {
     Instance = this;
-    dpi = Screen().Dpi();
+    dpi = GetDPI();
     InitGUIParameters();
 }
 
@@ -48,10 +48,15 @@ void GUIParameters::OnFrame() {
     Recheck();
 }
 
+float GUIParameters::GetDPI() {
+    return Screen().Dpi();
+}
+
 void GUIParameters::InitGUIParameters() {
     fullScreenMode = Screen().IsFullScreen();
     screenWidth = Screen().Size().x;
     screenHeight = Screen().Size().y;
+    CalculateAspect();
 
     const float diagonal = ScreenDiagonalInInchs();
     const bool isLarge = diagonal >= TABLET_MAX_DIAGONAL;
@@ -69,8 +74,12 @@ void GUIParameters::InitGUIParameters() {
 bool GUIParameters::Recheck() {
     if (Screen().Size() == Vec2{screenWidth, screenHeight} && Screen().IsFullScreen() == fullScreenMode) return false;
     InitGUIParameters();
-    ScreenSizeChanged.Raise({screenWidth, screenHeight, dpi});
+    OnScreenSizeChanged(screenHeight, screenWidth, dpi);
     return true;
+}
+
+void GUIParameters::OnScreenSizeChanged(float thisScreenHeight, float thisScreenWidth, float thisScreenDPI) {
+    ScreenSizeChanged.Raise({.width = thisScreenWidth, .height = thisScreenHeight, .dpi = thisScreenDPI});
 }
 
 std::string GUIParameters::ToString() const {

@@ -27,7 +27,7 @@ public:
     float ScreenWidthInInchs() const { return screenWidth / dpi; }
     float ScreenHeightInInchs() const { return screenHeight / dpi; }
     float ScreenDiagonalInInchs() const { return Vec2{ScreenWidthInInchs(), ScreenHeightInInchs()}.Length(); }
-    float Aspect() const { return screenWidth / screenHeight; }
+    float Aspect() const { return aspect; }
     /// Also true for a large screen.
     bool IsTablet() const { return isTablet; }
     /// The lines of the task panel's word list.
@@ -38,6 +38,9 @@ public:
     void SetTextMinVerticalSpacing(float value) { textMinVerticalSpacing = value; }
     std::string ToString() const;
 
+    /// As the window reports it now.
+    static float GetDPI();
+    void CalculateAspect() { aspect = screenWidth / screenHeight; }
     /// Measures again and raises the event if the screen has changed, and tells whether it had.
     bool Recheck();
     void AdjustFullScreenMode();
@@ -58,9 +61,11 @@ private:
     void OnCreate() override;
     void OnFrame() override;
     void InitGUIParameters();
+    void OnScreenSizeChanged(float thisScreenHeight, float thisScreenWidth, float thisScreenDPI);
 
     float TABLET_MIN_DIAGONAL = 5.5f;
     float TABLET_MAX_DIAGONAL = 10;
+    float aspect = 0;
     float textMinHorizontalSpacing = 0;
     float textMinVerticalSpacing = 0;
     bool fullScreenMode = false;

@@ -54,6 +54,7 @@ private:
     Routine FetchMissingPack();
     Routine ActivateWhenReady();
     Routine RetryLoadLevel();
+    Routine BackUpLoader();
     Wait UntilComplete() const;
     std::string PackOfScene() const;
     bool IsPackMissing() const;

@@ -154,13 +154,17 @@ Routine LoadingSceneTransition::ActivateWhenReady() {
 
 Routine LoadingSceneTransition::RetryLoadLevel() {
     co_await Seconds(pauseBeforeRetry);
-    VraDebugWarning("RetryLoadLevelScenes/" + sceneToLoad);
+    const std::string scenePath = "Scenes/" + sceneToLoad;
+    VraDebugWarning("RetryLoadLevel" + scenePath);
     const std::shared_ptr<SceneLoad> load = Scenes().Load(sceneToLoad);
     co_await Answered(load);
-    if (load->Error().empty()) {
+    if (load->Error().empty())
         loadingSceneInProgress = false;
-        co_return;
-    }
+    else
+        sceneStep = Start(BackUpLoader(), Errors::KeepQuiet);
+}
+
+Routine LoadingSceneTransition::BackUpLoader() {
     co_await Seconds(pauseBeforeGivingUp);
     VraDebugWarning("Load Main Menu");
     StopLoadingScene();

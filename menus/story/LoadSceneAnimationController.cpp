@@ -1,6 +1,7 @@
 #include "menus/story/LoadSceneAnimationController.h"
 
 #include "core/AppController.h"
+#include "core/SaveKeys.h"
 #include "core/VraUtils.h"
 #include "core/config/RemoteKeys.h"
 #include "core/helpers/Config.h"
@@ -17,6 +18,7 @@
 #include "menus/story/AnimatedItemController.h"
 #include "menus/story/PremenuManager.h"
 #include "menus/story/StoryExits.h"
+#include "services/ADsManager.h"
 
 namespace fennow {
 namespace {
@@ -156,8 +158,9 @@ void LoadSceneAnimationController::ReturnToScene() {
 
 void LoadSceneAnimationController::LeaveLoadScreen() {
     AppController& app = *AppController::Instance;
-    const bool levelDue = app.hasRoute ? app.CurrentStep() != routeEnded || Prefs().GetInt("isLastDialogShown") == 1
-                                       : app.LevelToLoad() != HelpFunctions::GetSceneIndex();
+    const bool levelDue = app.hasRoute
+                              ? app.CurrentStep() != routeEnded || Prefs().GetInt(SaveKeys::lastDialogShown) == 1
+                              : app.LevelToLoad() != HelpFunctions::GetSceneIndex();
     if (levelDue)
         Start(LoadSceneAssync(PastLoadScreen(app.LevelToLoad())));
     else
@@ -168,6 +171,11 @@ Routine LoadSceneAnimationController::LoadSceneAssync(int sceneIndex) {
     loadSceneInProgress = true;
     const std::string name = HelpFunctions::GetSceneName(sceneIndex);
     VraUtils::VraDebugWarning("LoadSceneInProgress: " + name);
+    if (std::exchange(AppController::Instance->needShowAdsOnLoadingScreen, false)) {
+        const Ref<ADsManager> ads = AppController::Instance->ADsManager();
+        const Wait advertEnded = Until([ads] { return !ads->adsInProcess; });
+        if (ads->VraShowInterstitialOnLoadingScreen()) co_await advertEnded;
+    }
     if (LoadingSceneTransition::Instance && sceneIndex != menuSceneIndex) {
         LoadingSceneTransition::Instance->LoadNextScene();
         co_return;

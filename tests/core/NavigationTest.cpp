@@ -44,6 +44,8 @@ TEST_F(NavigationTest, TheFirstRequestWinsAndItsArrivalIsRecorded) {
 
 TEST_F(NavigationTest, ASceneThatCannotBeLoadedLeavesTheGameWhereItIs) {
     files.Write("Scenes/MansionYard.xml", "<scene><object><NoSuchThing/></object></scene>");
+    files.Write("Scenes/MainMenu.xml", R"(<scene><object name="DialogCanvas"><Canvas/>
+        <MainMenuObjectHolder activityIndicator="Busy"/><object name="Busy" hidden="true"/></object></scene>)");
     Restart();
     Go(2);
     Go(5);
@@ -52,6 +54,23 @@ TEST_F(NavigationTest, ASceneThatCannotBeLoadedLeavesTheGameWhereItIs) {
     EXPECT_EQ(Music(), "village");
     Go(1);
     EXPECT_TRUE(IsMenu());
+
+    App().MoveToLevel(5);
+    EXPECT_TRUE(Find("Busy"));
+    FinishMove();
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+    EXPECT_FALSE(Find("Busy"));
+}
+
+TEST_F(NavigationTest, ASecondControllerGivesWayToTheFirst) {
+    WriteScene("MainMenu", R"(<object name="Copy"><AppController/></object>)");
+    Restart();
+    const auto first = AppController::Instance;
+    Go(1);
+    EXPECT_FALSE(Find("Copy"));
+    Go(2);
+    EXPECT_EQ(AppController::Instance, first);
+    EXPECT_EQ(App().ScenesPlayedFromLastAD(), 1) << "the hook runs once";
 }
 
 TEST_F(NavigationTest, TheFinalStoryAndItsDialogComeOnce) {
@@ -71,14 +90,17 @@ TEST_F(NavigationTest, TheFinalStoryAndItsDialogComeOnce) {
 }
 
 TEST_F(NavigationTest, ALoadScreenBeforeALevelIsNotTheEndOfTheStory) {
-    const Flipped loadScreen(GameSettings::useLoadingScreen, true);
-    Restart();
-    Go(3);
-    EXPECT_TRUE(IsLoadingScreen());
-    EXPECT_TRUE(App().showLoadscreen);
-    Go(1);
-    EXPECT_TRUE(IsMenu());
-    EXPECT_FALSE(Saved().HasKey("isLastDialogShown"));
+    WriteLevel("Shop", R"(pre_script="Opening")");
+    for (bool* setting : {&GameSettings::useLoadingScreen, &GameSettings::showPrescriptBeforeScene}) {
+        const Flipped loadScreen(*setting, true);
+        Restart();
+        Go(3);
+        EXPECT_TRUE(IsLoadingScreen());
+        EXPECT_EQ(App().showLoadscreen, GameSettings::useLoadingScreen);
+        Go(1);
+        EXPECT_TRUE(IsMenu());
+        EXPECT_FALSE(Saved().HasKey("isLastDialogShown"));
+    }
 }
 
 TEST_F(NavigationTest, SkipsTheMapAsLaunchStandAndLevelSay) {

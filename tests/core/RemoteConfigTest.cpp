@@ -2,6 +2,7 @@
 #include "core/helpers/Config.h"
 #include "core/helpers/Device.h"
 #include "core/helpers/ImageCache.h"
+#include "core/helpers/Results.h"
 #include "engine/assets/DiskFile.h"
 #include "engine/platform/desktop/CurlHttp.h"
 #include "engine/platform/desktop/HttpRemoteConfig.h"
@@ -49,6 +50,16 @@ TEST_F(RemoteConfigTest, FetchedValuesBecomeTheNextRunsDefaults) {
     EXPECT_EQ(Saved().GetString("HintTimeout"), "12") << "cached values are not stored";
     Restart();
     EXPECT_EQ(GetIntConfig("HintTimeout"), 12);
+}
+
+TEST_F(RemoteConfigTest, LocationPointsComeOnlyFromTheServer) {
+    Restart();
+    EXPECT_THROW(GetLocationPoints(0), std::runtime_error);
+    Server().served = {{"openLocationPoints", "5:1,20:4"}};
+    Saved().SetInt("starsCount", 7);
+    Restart();
+    EXPECT_EQ(GetLocationPoints(0), 5);
+    EXPECT_EQ(GetLocationPoints(1), 11);
 }
 
 TEST_F(RemoteConfigTest, ABadListOfGamesCostsNoOtherValue) {

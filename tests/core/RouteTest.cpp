@@ -89,6 +89,22 @@ TEST_F(RouteTest, StarsHoldBackTheNextLocation) {
     EXPECT_THAT(TakeErrors(), ElementsAre("Error parsing varRequiredPreviousStars"));
 }
 
+TEST_F(RouteTest, DifferencesAndPairsHaveTheirOwnChoiceOfReplay) {
+    for (const char* name : {"GasStation", "Shop", "MansionYard"}) WriteLevel(name, R"(game_type="diff")");
+    for (const char* name : {"Windowsill", "Loft"}) WriteLevel(name, R"(game_type="pairs")");
+    files.Write("Images/Map/stand.xml", R"(<stand><reward location="Windowsill"/>
+        <reward location="GasStation"/><reward location="GasStation"/></stand>)");
+    Saved().SetInt("PlayedItemsCount_GasStation", 999);
+    Saved().SetInt("FindGameShop", 2);
+    Saved().SetInt("PlayedItemsCount_MansionYard", 990);
+    Restart();
+    EXPECT_EQ(App().GetLocationDiffWithLessPassesAndStandItems(), "MansionYard") << "the shop has earned more";
+    EXPECT_EQ(App().GetLocationPairsWithLessStandItems(), "Loft");
+    EXPECT_EQ(App().GetPuzzleLocation(), "GasStation");
+    Saved().SetInt("FindGameGasStation", 1);
+    EXPECT_FALSE(App().HaveNewUnlockedPuzzleLocation());
+}
+
 TEST_F(RouteTest, ReplayPrefersUnplayedItemsThenMissingRewards) {
     WriteLevel("Loft", R"(game_type="rotation")");
     files.Write("Images/Map/stand.xml", R"(<stand><reward location="Shop"/><reward location="Shop"/>

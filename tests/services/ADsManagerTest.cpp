@@ -79,9 +79,30 @@ TEST_F(ADsManagerTest, OnlyAListedDeviceIsATestDevice) {
     Machine().identifier = "";
     StartAndSettle();
     EXPECT_EQ(ConsentService().lastUpdate.value().debugGeography, DebugGeography::Disabled);
-    Machine().identifier = Deployment::testDeviceIds.back();
+    // Here a piece of an entry is enough, which it is not for the debug panel.
+    Machine().identifier = Deployment::testDeviceIds.back().substr(4, 20);
     StartAndSettle();
     EXPECT_EQ(ConsentService().lastUpdate.value().testDeviceIds.size(), Deployment::testDeviceIds.size());
+}
+
+TEST_F(ADsManagerTest, ThePrivacyButtonFollowsTheFormAndTheReset) {
+    files.Write("Scenes/MainMenu.xml", R"(<scene><object name="DialogCanvas"><Canvas/>
+        <MainMenuObjectHolder privacyButton="Privacy"/><object name="Privacy"/></object></scene>)");
+    ConsentService().neededEverywhere = true;
+    StartAndSettle();
+    Play("key escape\nwait 1");
+    Ads().ShowPrivacyOptionsForm();
+    Wait(0.2f);
+    EXPECT_EQ(ConsentService().formsShown, 1) << "only the menu shows it again";
+
+    App().MoveToLevel(1);
+    WaitUntil("Privacy");
+    Ads().ShowPrivacyOptionsForm();
+    Play("wait 1\nkey escape\nwait 1");
+    EXPECT_EQ(ConsentService().formsShown, 2);
+    EXPECT_TRUE(Find("Privacy"));
+    Ads().ResetConsentInformation();
+    EXPECT_FALSE(Find("Privacy"));
 }
 
 TEST_F(ADsManagerTest, OneFailureDoesNotStopTheOtherService) {

@@ -72,6 +72,19 @@ TEST_F(PromotionPanelsTest, ALevelStaysPausedBehindTheGallery) {
     EXPECT_FALSE(HelpFunctions::isGamePaused());
 }
 
+TEST_F(PromotionPanelsTest, AGalleryWithItsOwnCameraHidesTheCanvasesMeanwhile) {
+    Stage(R"(<object name="Eye" hidden="true"/>
+        <object name="Game"><object name="Open" size="80 80"><Image/>
+          <Button onClick="NewCrossPromoManager.PressOpenButton"/>
+          <NewCrossPromoManager thisPanel="/NewCrossPromoPanel" guiCanvas="/Game" promoCamera="/Eye"/></object></object>
+        <object name="NewCrossPromoPanel" hidden="true"><object name="CloseButton">
+          <NewCrossPromoManager thisPanel=".." guiCanvas="/Game" promoCamera="/Eye"/></object></object>)");
+    Play("tap Open\nwait 0.3");
+    EXPECT_TRUE(Find("Eye") && !Find("Game"));
+    Play("key escape\nwait 0.3");
+    EXPECT_TRUE(Find("Game") && !Find("Eye") && !Find("NewCrossPromoPanel"));
+}
+
 TEST_F(PromotionPanelsTest, EveryWayOutOfTheFinalOfferEndsInTheMenu) {
     files.Write("Scenes/LoadScreen.xml", R"(<scene><object name="DialogCanvas"><Canvas/></object></scene>)");
     for (const char* way : {"key escape", "key return", "tap NoButton", "tap LastDialog/Panel/CloseButton"}) {
@@ -90,6 +103,10 @@ TEST_F(PromotionPanelsTest, EveryWayOutOfTheFinalOfferEndsInTheMenu) {
 
 TEST_F(PromotionPanelsTest, WithAnEmptyFeedEveryPanelCanBeLeft) {
     platform.preferences->SetString("galleryJSON", R"({"gallery": []})");
+    Restart();
+    Play("wait 3\ntap ContinueButton\nwait 1");
+    EXPECT_FALSE(Find("LaunchCrossPromoPanel"));
+
     StageGallery();
     Play("tap Open\nwait 4\ntap CloseButton\nwait 1");
     OpenOffer(App().hintBonusDialogPrefab, "LastDialog");
@@ -115,6 +132,20 @@ TEST_F(PromotionPanelsTest, OnlyAnOfferWithABonusRecordsTheDownload) {
     Tap("DownloadButton");
     ASSERT_EQ(OpenedAddresses().size(), 2u);
     EXPECT_THAT(OpenedAddresses().back(), HasSubstr(Prefs().GetString("DownloadedGamesID", "none")));
+}
+
+TEST_F(PromotionPanelsTest, WithoutModesTheLocationChoosesTheBonus) {
+    const Flipped modes(GameSettings::haveModes, false);
+    Configure("feature_ScenesWithPhotoHintDialog", "2");
+    files.Write("Scenes/VillageShop.xml", R"(<scene><object name="DialogCanvas"><Canvas/></object></scene>)");
+    Stage();
+    App().MoveToLevel(0, false, "VillageShop");
+    WaitUntil("VillageShop");
+    OpenOffer(App().hintBonusDialogPrefab, "PhotoHintBonusDialog");
+    EXPECT_THAT(TextOf("Description"), HasSubstr("10"));
+    Play("key return\nwait 1");
+    EXPECT_TRUE(Prefs().HasKey("DownloadedGamesID"));
+    EXPECT_FALSE(Find("PhotoHintBonusDialog"));
 }
 
 TEST_F(PromotionPanelsTest, WithoutANetworkAnAlertTakesTheOffersPlace) {

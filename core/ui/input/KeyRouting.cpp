@@ -34,7 +34,7 @@ Then Back(KeyInputManager& dialogs) {
         GameButtonsPanel::Instance->Menu();
     } else if (HelpFunctions::IsPreMenu()) {
         if (PremenuManager::Instance) PremenuManager::Instance->StartLoadNextScene();
-    } else if (const auto menu = Find<MainMenuObjectHolder>("DialogCanvas"); menu && menu->confirmExitPanel) {
+    } else if (const auto menu = MainMenuObjectHolder::InScene(); menu && menu->confirmExitPanel) {
         dialogs.ActivateDialog(menu->confirmExitPanel);
         return Then::Stop;
     }

@@ -35,10 +35,27 @@ TEST_F(DebugPanelTest, OnlyAListedDeviceGetsItInAReleaseBuild) {
     WaitUntil("OpenDebug", 3);
     Play("tap OpenDebug\ntap ShowInfo\ntap CopyDevice");
     EXPECT_EQ(Phone().clipboard, Phone().identifier);
+    Play("tap ShowLog");
+    EXPECT_THAT(TextOf("Console"), HasSubstr("Android MD5 ID = " + Phone().identifier));
 
     Restart();
     Play("tap OpenDebug\ntap ShowInfo");
     EXPECT_EQ(TextOf("DeviceLine"), "Test device");
+}
+
+TEST_F(DebugPanelTest, TenQuickBracketsSwitchItOn) {
+    Server().HoldAnswers(true);
+    Restart();
+    const auto panel = Find<DebugManager>("DebugManager");
+    for (int press = 0; press < 10; ++press) {
+        EXPECT_FALSE(DebugManager::Instance);
+        for (const auto kind : {InputEvent::Kind::KeyDown, InputEvent::Kind::KeyUp}) {
+            window.Send({.kind = kind, .key = engine::Key::RightBracket});
+            Step();
+            panel->ActivateDebugInput();
+        }
+    }
+    EXPECT_TRUE(Find("OpenDebug"));
 }
 
 TEST_F(DebugPanelTest, TheConsoleFiltersPausesAndKeepsOnlyTheEnd) {

@@ -43,6 +43,18 @@ TEST_F(AudioManagerTest, TheVolumeSettingWinsOverAFade) {
     EXPECT_FALSE(music->IsPlaying());
 }
 
+TEST_F(AudioManagerTest, AFadeOutEndsTheFadeInAndStopsTheMusic) {
+    Stage();
+    const Ref<AudioSource> music = Sounds().BackgroundSource;
+    Wait(0.5f);
+    Sounds().fadeOut(music, 0.5f, 0.2f);
+    Wait(0.6f);
+    EXPECT_TRUE(music->IsPlaying());
+    Wait(0.3f);
+    EXPECT_FALSE(music->IsPlaying());
+    EXPECT_NEAR(music->Volume(), 0, 0.001f);
+}
+
 TEST_F(AudioManagerTest, AClickRunsOnWhileATurnStartsAnew) {
     Stage();
     Sounds().PlayMenuButton();

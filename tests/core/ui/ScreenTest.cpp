@@ -27,6 +27,18 @@ TEST_F(ScreenTest, TheDiagonalDecidesTheClassBeforeListenersHearOfIt) {
     EXPECT_FALSE(screen.IsTablet());
 }
 
+TEST_F(ScreenTest, TheWindowIsChosenByTheMonitor) {
+    Stage();
+    GUIParameters& screen = *GUIParameters::Instance;
+    screen.AdjustFullScreenMode();
+    EXPECT_TRUE(Screen().IsFullScreen());
+    screen.AdjustWindowedMode();
+    Step(2);
+    EXPECT_FALSE(Screen().IsFullScreen());
+    EXPECT_EQ(Screen().Size(), Vec2(1080, 800)) << "a monitor of 1920 by 1080";
+    EXPECT_FLOAT_EQ(screen.Aspect(), 1.35f);
+}
+
 TEST_F(ScreenTest, BarsFillTheRoomAroundAStory) {
     Stage(R"(<object name="Story" size="1280 600"><BorderResiser topAndBottomBorders="Top" leftAndRightBorders="Left"/>
         <object name="Top" hidden="true"/><object name="Left" hidden="true"/></object>)");

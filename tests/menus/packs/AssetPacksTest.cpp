@@ -112,6 +112,14 @@ TEST_F(AssetPacksTest, ReadingRestsWhileTheGameHasNoFocus) {
     EXPECT_THAT(Store().requested, Contains("gasstation"));
 }
 
+TEST_F(AssetPacksTest, ClearingTheBundlesUncoversTheLooseFiles) {
+    Restart();
+    Wait(1.5f);
+    EXPECT_NE(Assets().LoadText("Scenes/GasStation"), "<spoilt");
+    LoadingSceneTransition::Instance->gameAssetManager->ClearBundleAssets();
+    EXPECT_EQ(Assets().LoadText("Scenes/GasStation"), "<spoilt");
+}
+
 TEST_F(AssetPacksTest, EveryLocationHasAPackAndNoneIsReadWithTheSwitchOff) {
     Restart();
     for (const auto& [name, level] : AppController::Instance->LevelsData)
