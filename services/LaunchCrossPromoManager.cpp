@@ -12,6 +12,7 @@
 #include "engine/ui/GridLayout.h"
 #include "menus/story/LoadSceneAnimationController.h"
 #include "menus/story/PremenuManager.h"
+#include "services/Promotion.h"
 #include "services/SetupGalleryManager.h"
 
 namespace fennow {
@@ -55,7 +56,7 @@ void LaunchCrossPromoManager::OnCreate() {
 }
 
 void LaunchCrossPromoManager::OnStart() {
-    SetCaption(thisGameText, std::string("vra_name_") + GameSettings::currentGamePrefix);
+    SetCaption(thisGameText, HelpFunctions::TitleKey(GameSettings::currentGamePrefix));
     SetCaption(continueButton, "Continue to play");
     SetCaption(bottomText, "more_games_get");
     if (GUIParameters::Instance->isTablet) ArrangeForTablet();

@@ -10,6 +10,7 @@
 #include "engine/assets/Numbers.h"
 #include "engine/assets/Strings.h"
 #include "engine/platform/Notifications.h"
+#include "services/Promotion.h"
 
 #include <fmt/core.h>
 
@@ -68,7 +69,7 @@ std::string NotificationManager::GetMessage(const std::string& key) {
 
 void NotificationManager::SheduleReturnNotifications() const {
     if (globalMessages.empty()) return;
-    const std::string title = LanguageController::GetString(std::string("vra_name_") + GameSettings::currentGamePrefix);
+    const std::string title = LanguageController::GetString(HelpFunctions::TitleKey(GameSettings::currentGamePrefix));
     // Test devices get their reminders after minutes instead of days.
     const bool hurry = Prefs().GetInt(SaveKeys::testDevice) == 1;
     const DateTime now = Outside().clock->Now();

@@ -100,9 +100,13 @@ std::optional<std::size_t> GetCatalogueIndex(const std::string& packageId) {
     return found - Deployment::siblingGames.begin();
 }
 
+std::string TitleKey(std::string_view gameCode) {
+    return "vra_name_" + std::string(gameCode);
+}
+
 std::string GetCurrentGameName(const std::string& currentPromoID) {
     const std::optional<std::size_t> row = GetCatalogueIndex(currentPromoID);
-    const std::string key = row ? "vra_name_" + std::string(Deployment::siblingGames.at(*row).code) : "";
+    const std::string key = row ? TitleKey(Deployment::siblingGames.at(*row).code) : "";
     const CrossPromoGame* record = RemoteRecord(currentPromoID);
     return record && (key.empty() || LanguageController::GetString(key) == key) ? record->NameKey : key;
 }

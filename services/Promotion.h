@@ -15,7 +15,8 @@ std::vector<std::string> GetGamesForGallery();
 std::vector<std::string> ShuffleList(std::vector<std::string> list, int startIndex);
 /// The row of Deployment::siblingGames, which is also the place of the game among built-in icons and covers.
 std::optional<std::size_t> GetCatalogueIndex(const std::string& packageId);
-/// The text key of a game's title.
+/// The text key of a game's title, by its two letters or by its package id.
+std::string TitleKey(std::string_view gameCode);
 std::string GetCurrentGameName(const std::string& currentPromoID);
 /// These two are empty when there is no link.
 std::string GetPromoURLByID(const std::string& currentPromoID);

@@ -1,6 +1,7 @@
 // The menu button, the drawer's switch and the ways out of a level.
 
 #include "core/AppController.h"
+#include "core/SaveKeys.h"
 #include "core/VraUtils.h"
 #include "core/helpers/ModeSwitches.h"
 #include "core/helpers/Results.h"
@@ -24,7 +25,7 @@ constexpr float dialogFadeSeconds = 0.5f;
 constexpr float skipSeconds = 1;
 
 bool NextLeadsToMap() {
-    return HasRouteEnded() ? Prefs().HasKey("finalScriptShown") : !AppController::Instance->IsSkipMap();
+    return HasRouteEnded() ? Prefs().HasKey(SaveKeys::finalScriptShown) : !AppController::Instance->IsSkipMap();
 }
 
 bool CurrentStepHasEndScreen() {

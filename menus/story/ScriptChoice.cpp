@@ -1,4 +1,5 @@
 #include "core/AppController.h"
+#include "core/SaveKeys.h"
 #include "core/VraUtils.h"
 #include "core/helpers/Assets.h"
 #include "core/helpers/Scenes.h"
@@ -16,7 +17,6 @@ constexpr const char* startScript = "Images/Map/StartScript";
 constexpr const char* finalScript = "Images/Map/FinalScript";
 constexpr const char* loadingScript = "Images/Map/LoadingScript";
 constexpr const char* firstStartKey = "FirstLaunchLoadscreen";
-constexpr const char* finalScriptKey = "finalScriptShown";
 
 /// Empty when none of them exists.
 std::string FirstExisting(std::initializer_list<std::string> paths) {
@@ -31,7 +31,7 @@ std::string TakeStartScript() {
 }
 
 std::string TakeFinalScript() {
-    Prefs().SetInt(finalScriptKey, 1);
+    Prefs().SetInt(SaveKeys::finalScriptShown, 1);
     return finalScript;
 }
 
@@ -39,7 +39,7 @@ std::string TakeFinalScript() {
 bool LoadScreenLeadsOn() {
     AppController& app = *AppController::Instance;
     const bool routeOver = app.CurrentStep() == routeEnded;
-    const bool endTold = Prefs().GetInt(finalScriptKey) == 1;
+    const bool endTold = Prefs().GetInt(SaveKeys::finalScriptShown) == 1;
     if (app.showLoadscreen) return !routeOver || endTold;
     if (app.hasRoute) return !routeOver && !endTold;
     return app.LevelToLoad() + 1 < HelpFunctions::GetSceneCountInGame();

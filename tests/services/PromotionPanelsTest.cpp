@@ -61,6 +61,17 @@ TEST_F(PromotionPanelsTest, TheCarouselsTitleFollowsTheMiddleGame) {
     EXPECT_EQ(CurrentDialog(), "");
 }
 
+TEST_F(PromotionPanelsTest, TheMenuOpensTheGalleryOnceTheSecondLocationIsReached) {
+    platform.preferences->SetInt("MaxPlayedLevel", 3);
+    Restart();
+    App().MoveToLevel(1);
+    Play("until MainMenu\nwait 1\ntap Gallery\nwait 1");
+    EXPECT_EQ(CurrentDialog(), "NewCrossPromoPanel");
+    Play("key escape\nwait 1");
+    EXPECT_EQ(CurrentDialog(), "");
+    EXPECT_TRUE(PointOn(*Named("PlayButton")));
+}
+
 TEST_F(PromotionPanelsTest, ALevelStaysPausedBehindTheGallery) {
     Restart();
     Play("open Workshop difference\nwait 2\nkey escape\nwait 1\ntap MenuButton\nwait 1\ntap Gallery\nwait 1");

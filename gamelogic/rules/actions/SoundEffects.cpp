@@ -1,4 +1,5 @@
 #include "core/AppController.h"
+#include "core/SaveKeys.h"
 #include "core/VraUtils.h"
 #include "core/helpers/Scenes.h"
 #include "core/ui/AudioManager.h"
@@ -32,7 +33,7 @@ void PlayBackSound(const Cue& cue) {
     const Ref<AudioSource> source = audio->BackgroundSource;
     if (!source->Clip() || source->Clip()->Name() != clip->Name()) {
         VraUtils::VraDebugOut("load music form " + path);
-        Prefs().SetString("BackgroundSourceClip", path);
+        Prefs().SetString(SaveKeys::lastMusic, path);
         source->SetClip(clip);
         audio->fadeIn(source, musicFadeSeconds, 0);
     } else if (!HelpFunctions::IsPreMenu()) {

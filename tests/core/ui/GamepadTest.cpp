@@ -11,7 +11,7 @@ using GamepadTest = StageTest;
 
 TEST_F(GamepadTest, ShortcutsWorkInALevelUnlessTheScreenIsLocked) {
     Restart();
-    Play("open VillageShop\nwait 2");
+    Play("open VillageShop find\nwait 2");
     HelpFunctions::LockScreen(true);
     for (const Key button : {Key::PadMenu, Key::PadX}) PressKey(button);
     const GameButtonsPanel& panel = *GameButtonsPanel::Instance;

@@ -1,6 +1,7 @@
 #include "tools/driver/bot/Journey.h"
 
 #include "core/AppController.h"
+#include "core/SaveKeys.h"
 #include "core/helpers/Results.h"
 #include "core/helpers/Scenes.h"
 #include "core/ui/KeyInputManager.h"
@@ -37,7 +38,7 @@ bool IsOnMap() {
 }
 
 bool IsStoryOver() {
-    return Prefs().HasKey("finalScriptShown");
+    return Prefs().HasKey(SaveKeys::finalScriptShown);
 }
 
 bool TryTap(Driver& driver, const std::string& name) {
