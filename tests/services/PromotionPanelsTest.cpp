@@ -61,11 +61,10 @@ TEST_F(PromotionPanelsTest, TheCarouselsTitleFollowsTheMiddleGame) {
     EXPECT_EQ(CurrentDialog(), "");
 }
 
-TEST_F(PromotionPanelsTest, TheMenuOpensTheGalleryOnceTheSecondLocationIsReached) {
-    platform.preferences->SetInt("MaxPlayedLevel", 3);
+TEST_F(PromotionPanelsTest, TheMenuHasAGalleryFromTheStart) {
     Restart();
     App().MoveToLevel(1);
-    Play("until MainMenu\nwait 1\ntap Gallery\nwait 1");
+    Play("until MainMenu\nwait 1\ntap GalleryButton\nwait 1");
     EXPECT_EQ(CurrentDialog(), "NewCrossPromoPanel");
     Play("key escape\nwait 1");
     EXPECT_EQ(CurrentDialog(), "");

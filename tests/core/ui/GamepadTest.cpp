@@ -27,8 +27,7 @@ TEST_F(GamepadTest, ShortcutsWorkInALevelUnlessTheScreenIsLocked) {
     PressKey(Key::PadB);
     EXPECT_FALSE(HelpFunctions::isGamePaused());
     PressKey(Key::PadY);
-    Wait(1);
-    EXPECT_EQ(panel.countScope, 1);
+    EXPECT_TRUE(panel.lightItem);
 }
 
 TEST_F(GamepadTest, AStickScrollsOnlyTheAxesThatAreSwitchedOn) {
