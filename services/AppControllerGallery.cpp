@@ -76,8 +76,9 @@ Routine AppController::FetchGalleryGames() {
 }
 
 void AppController::LoadJSONFromDefault() {
-    const auto text = HelpFunctions::LoadAsset<HelpFunctions::TextAsset>("Gallery-Android.json");
-    if (!text || !AdoptFeed(*this, *text)) return VraUtils::VraDebugError("no defaul JSON");
+    const std::string path = "Gallery-Android.json";
+    const auto text = HelpFunctions::LoadAsset<HelpFunctions::TextAsset>(path);
+    if (!text || !AdoptFeed(*this, *text)) return VraUtils::VraDebugError("no defaul JSON: " + path);
     SaveFeed(*text);
     VraUtils::VraDebugOut("default JSON parsed succesfuly");
 }

@@ -1,9 +1,17 @@
 #include "tools/driver/Monkey.h"
 
-#include "tools/driver/Driver.h"
+#include "engine/ui/Compositor.h"
+#include "tools/driver/bot/Bot.h"
+#include "tools/driver/bot/Journey.h"
 
 namespace fennow {
 namespace {
+
+using Kind = InputEvent::Kind;
+
+std::uint64_t Frame(const Driver& driver) {
+    return driver.Running().world.Clock().frame;
+}
 
 void CollectListeners(const std::vector<std::unique_ptr<Object>>& objects, std::vector<Vec2>& points) {
     const Bounds screen = Bounds::Between({}, Screen().Size());
@@ -20,20 +28,16 @@ void CollectListeners(const std::vector<std::unique_ptr<Object>>& objects, std::
 
 class Antics {
 public:
-    explicit Antics(Driver& hands) : driver(hands), random(hands.options.seed) {}
+    explicit Antics(Driver& hands) : driver(hands), random(hands.options.seed + Frame(hands) * 1'000'003) {}
 
     void DoOne() {
-        // Each with its chances in a hundred.
-        static constexpr std::array<std::pair<int, void (Antics::*)()>, 9> antics{{{52, &Antics::Tap},
-                                                                                   {12, &Antics::Drag},
-                                                                                   {6, &Antics::Flick},
-                                                                                   {8, &Antics::PressKey},
-                                                                                   {3, &Antics::Wheel},
-                                                                                   {2, &Antics::Pinch},
-                                                                                   {1, &Antics::Resize},
-                                                                                   {1, &Antics::LookAway},
-                                                                                   {15, &Antics::Rest}}};
-        int draw = random.Int(0, 100);
+        // Each with its chances in a thousand.
+        static constexpr std::pair<int, void (Antics::*)()> antics[] = {
+            {330, &Antics::Tap},  {50, &Antics::Drum},  {30, &Antics::TapTwoAtOnce}, {20, &Antics::Hold},
+            {60, &Antics::Drag},  {40, &Antics::Flick}, {90, &Antics::PressKey},     {10, &Antics::TiltStick},
+            {20, &Antics::Wheel}, {15, &Antics::Pinch}, {10, &Antics::Resize},       {10, &Antics::LookAway},
+            {140, &Antics::Rest}, {5, &Antics::Ponder}, {30, &Antics::Look},         {140, &Antics::PlayWell}};
+        int draw = random.Int(0, 1000);
         for (const auto& [chances, antic] : antics)
             if ((draw -= chances) < 0) return (this->*antic)();
     }
@@ -48,6 +52,28 @@ private:
     }
 
     void Tap() { driver.Tap(Somewhere()); }
+    void Drum() {
+        const Vec2 point = Somewhere();
+        for (int taps = random.Int(2, 6); taps > 0; --taps) driver.Tap(point);
+    }
+    /// Two fingers, or two clicks within one slow frame.
+    void TapTwoAtOnce() {
+        for (const int finger : {0, 1}) {
+            const Vec2 point = Somewhere();
+            for (const Kind kind : {Kind::PointerDown, Kind::PointerUp})
+                driver.window.Send({kind, point, driver.touch ? finger : mousePointer});
+        }
+        driver.Step();
+    }
+    /// Something else happens in the middle of a press or a drag.
+    void Hold() {
+        driver.Press(Somewhere());
+        const Vec2 end = Somewhere();
+        if (random.Int(0, 2) == 0) driver.MoveTo(end);
+        const std::vector interruptions{&Antics::PressKey, &Antics::Resize, &Antics::LookAway, &Antics::Rest};
+        (this->*random.Pick(interruptions))();
+        driver.Release(end);
+    }
     void Drag() {
         const Vec2 from = Somewhere();
         driver.Drag(from, Somewhere());
@@ -62,6 +88,11 @@ private:
         const auto key = static_cast<Key>(random.Int(0, static_cast<int>(Key::Count)));
         if (key != Key::Delete) driver.PressKey(key);
     }
+    void TiltStick() {
+        driver.window.Send({Kind::Stick, {random.Float(-1, 1), random.Float(-1, 1)}});
+        Rest();
+        driver.window.Send({Kind::Stick});
+    }
     void Wheel() { driver.Wheel(random.Float(-5, 5)); }
     void Pinch() { driver.Pinch(random.Float(-300, 300)); }
     void Resize() {
@@ -74,6 +105,22 @@ private:
         driver.Focus(true);
     }
     void Rest() { driver.Step(random.Int(1, 40)); }
+    void Ponder() { driver.Wait(random.Float(1, 6)); }
+    /// Without a display nothing else would run the drawing code.
+    void Look() {
+        DrawList picture;
+        Compose(driver.Running().world, picture);
+        driver.Step();
+    }
+    /// Chance alone never wins a level.
+    void PlayWell() {
+        try {
+            for (int moves = random.Int(1, 4); moves > 0; --moves) bot::MakeMove(driver);
+        } catch (const std::runtime_error&) {
+            // The bot was put off by what the monkey had set going; faults of the game are in the log.
+        }
+        driver.Step();
+    }
 
     Driver& driver;
     Random random;
@@ -85,9 +132,9 @@ void Monkey(Driver& driver, int frames) {
     Antics antics(driver);
     const Vec2 size = Screen().Size();
     for (std::int64_t left = frames; left > 0;) {
-        const std::uint64_t before = driver.Running().world.Clock().frame;
+        const std::uint64_t before = Frame(driver);
         antics.DoOne();
-        left -= static_cast<std::int64_t>(driver.Running().world.Clock().frame - before);
+        left -= static_cast<std::int64_t>(Frame(driver) - before);
         if (driver.Running().exitCode) driver.Restart();
     }
     driver.Resize(size);

@@ -100,8 +100,12 @@ bool ReachLevel(Driver& driver) {
     return IsStoryOver() == wasOver;
 }
 
-int WinLevel(Driver& driver, float secondsPerMove) {
+bool MakeMove(Driver& driver) {
     constexpr std::array moves{FindListedItem, FindPair, FindDifference, SetPieceRight, PlaceKey, FollowRuleHint};
+    return std::ranges::any_of(moves, [&driver](const auto move) { return move(driver); });
+}
+
+int WinLevel(Driver& driver, float secondsPerMove) {
     const Ref<EndGame> end = Find<EndGame>("GameController");
     if (!end) throw std::runtime_error("no level is being played");
     const auto isWon = [&end] { return !end || end->levelEnded; };
@@ -111,7 +115,7 @@ int WinLevel(Driver& driver, float secondsPerMove) {
         if (ClearTheWay(driver)) return;
         if (!std::exchange(hasThought, true) && secondsPerMove > 0) {
             driver.WaitFor(isWon, secondsPerMove - secondsPerTurn);
-        } else if (std::ranges::any_of(moves, [&driver](const auto move) { return move(driver); })) {
+        } else if (MakeMove(driver)) {
             ++made;
             hasThought = false;
         }

@@ -12,6 +12,9 @@ void ReachMap(Driver& driver);
 /// False when the final story has been told on the way.
 bool ReachLevel(Driver& driver);
 
+/// One move towards winning the running level; false when there is none to make.
+bool MakeMove(Driver& driver);
+
 /// Wins the running level, thinking that long before each move, and gives the number of moves.
 int WinLevel(Driver& driver, float secondsPerMove);
 
