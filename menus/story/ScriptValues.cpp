@@ -11,8 +11,10 @@ namespace {
 template <class Number>
 Number Required(std::optional<Number> number, const XmlElement& element, std::string_view attribute) {
     if (number) return *number;
-    throw std::runtime_error(
-        fmt::format(R"({}: {}="{}" is not a number)", element.Where(), attribute, element.AttributeOr(attribute)));
+    const std::string written = element.AttributeOr(attribute);
+    const std::string meant = HelpFunctions::GetVarFromGamemap(written);
+    throw std::runtime_error(fmt::format(R"({}: {}="{}" is not a number{})", element.Where(), attribute, written,
+                                         meant == written ? "" : ": the variable holds \"" + meant + '"'));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/AppController.h"
 #include "core/helpers/Scenes.h"
 #include "engine/assets/Numbers.h"
+#include "engine/assets/PictureReuse.h"
 #include "engine/assets/Strings.h"
 #include "tools/driver/bot/Bot.h"
 #include "tools/driver/bot/Journey.h"
@@ -36,6 +37,7 @@ std::vector<int> EnduranceTest::Seeds(int count) {
 
 EnduranceTest::EnduranceTest() : dice(static_cast<std::uint64_t>(GetParam())) {
     alarm(secondsToCountAsHung);
+    if (std::getenv("FENNOW_SEEDS")) ReuseDecodedPictures();
     options.seed = static_cast<std::uint64_t>(GetParam());
     touch = OneIn(2);
     const std::vector<Vec2> sizes{{1280, 720}, {1920, 1080}, {1024, 768}, {2400, 1080}};

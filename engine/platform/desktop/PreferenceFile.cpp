@@ -1,7 +1,9 @@
 #include "engine/platform/desktop/PreferenceFile.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <cmath>
 #include <filesystem>
 #include <limits>
 
@@ -79,6 +81,24 @@ void Bind(const Statement& statement, int place, const std::string& value) {
     sqlite3_bind_text(statement.get(), place, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
 }
 
+/// SQLite checks how its pages hang together, but would not notice a changed digit or letter in them.
+/// The sum is kept as the file's "user version"; 0, which it never is, marks a file that has none.
+int Checksum(const PreferenceValues& values) {
+    constexpr std::uint32_t fnvOffset = 2166136261;
+    constexpr std::uint32_t fnvPrime = 16777619;
+    std::uint32_t sum = fnvOffset;
+    for (const auto& [key, value] : values) {
+        // SQLite keeps the sign neither of a zero nor of a NaN.
+        const float* number = std::get_if<float>(&value);
+        const bool losesSign = number && (*number == 0 || std::isnan(*number));
+        const std::string text = std::visit([](const auto& held) { return fmt::to_string(held); },
+                                            losesSign ? PreferenceValue(std::abs(*number)) : value);
+        for (const unsigned char byte : fmt::format("{}:{}:{};", key, value.index(), text))
+            sum = (sum ^ byte) * fnvPrime;
+    }
+    return std::max(static_cast<int>(sum >> 1), 1);
+}
+
 void ReplaceContents(const std::string& path, const PreferenceValues& values) {
     Database database(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     database.Run("BEGIN IMMEDIATE;"
@@ -91,7 +111,7 @@ void ReplaceContents(const std::string& path, const PreferenceValues& values) {
         database.Step(insert);
         sqlite3_reset(insert.get());
     }
-    database.Run("COMMIT");
+    database.Run(fmt::format("PRAGMA user_version = {}; COMMIT", Checksum(values)).c_str());
 }
 
 } // namespace
@@ -105,6 +125,10 @@ PreferenceValues ReadPreferenceFile(const std::string& path) {
     PreferenceValues values;
     const Statement rows = database.Prepare("SELECT key, value FROM preferences");
     while (database.Step(rows)) values.emplace(TextAt(rows, 0), ValueAt(rows, 1));
+
+    const Statement version = database.Prepare("PRAGMA user_version");
+    const int sum = database.Step(version) ? sqlite3_column_int(version.get(), 0) : 0;
+    if (sum != 0 && sum != Checksum(values)) throw DamagedFileError("its values do not match their checksum");
     return values;
 }
 

@@ -65,15 +65,16 @@ protected:
 };
 
 TEST_F(SavedGame, KeepsValuesWithTheirTypes) {
-    const PreferenceValues expected = {
-        {"int", -7}, {"float", 2.f}, {"digits", "007"}, {"empty", ""}, {"odd ' key", std::string("★\0x", 5)}};
+    const PreferenceValues expected = {{"int", -7},       {"float", 2.f}, {"zero", 0.f},
+                                       {"digits", "007"}, {"empty", ""},  {"odd ' key", std::string("★\0x", 5)}};
     SaveStars(1);
     {
         Preferences preferences = Open();
         preferences.DeleteKey("stars");
         preferences.SetInt("int", -7);
         preferences.SetFloat("float", 2);
-        preferences.SetFloat("nan", NAN);
+        preferences.SetFloat("nan", -NAN);
+        preferences.SetFloat("zero", -0.f);
         for (const char* key : {"digits", "empty", "odd ' key"}) {
             preferences.SetString(key, std::get<std::string>(expected.at(key)));
         }
@@ -98,7 +99,8 @@ TEST_F(SavedGame, DamageIsSetAsideAndTheSpareRestored) {
     SaveStars(4);
     const std::string good = *folder.Read("preferences.db");
     const std::string damages[] = {"rubbish", "", good.substr(0, good.size() / 2),
-                                   std::string(good).replace(good.size() - 4096, 64, 64, '\x7F')};
+                                   std::string(good).replace(good.size() - 4096, 64, 64, '\x7F'),
+                                   std::string(good).replace(good.find("stars\4") + 5, 1, "\1")};
     int number = 0;
     for (const std::string& damage : damages) {
         folder.Write("preferences.db", damage);
