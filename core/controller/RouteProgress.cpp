@@ -47,7 +47,10 @@ bool RouteProgress::LoadRoute() {
     const XmlElement document = HelpFunctions::LoadXml(routePath);
     for (const XmlElement& element : document.All("routePoint")) {
         Route point = ReadPoint(element);
-        if (!point.step.empty() && !point.location.empty()) route.push_back(std::move(point));
+        if (point.step.empty() || point.location.empty()) continue;
+        if (!LocationElement(point.location))
+            VraUtils::VraDebugError(element.Where() + ": Images/Map/gamemap has no location \"" + point.location + '"');
+        route.push_back(std::move(point));
     }
     return static_cast<bool>(document);
 }

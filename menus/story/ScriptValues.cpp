@@ -12,9 +12,11 @@ template <class Number>
 Number Required(std::optional<Number> number, const XmlElement& element, std::string_view attribute) {
     if (number) return *number;
     const std::string written = element.AttributeOr(attribute);
-    const std::string meant = HelpFunctions::GetVarFromGamemap(written);
-    throw std::runtime_error(fmt::format(R"({}: {}="{}" is not a number{})", element.Where(), attribute, written,
-                                         meant == written ? "" : ": the variable holds \"" + meant + '"'));
+    std::string message = fmt::format(R"({}: {}="{}" is not a number)", element.Where(), attribute, written);
+    if (written.starts_with('#'))
+        message += fmt::format(R"(: the vars of the level file or of Images/Map/gamemap give "{}")",
+                               HelpFunctions::GetVarFromGamemap(written));
+    throw std::runtime_error(message);
 }
 
 } // namespace

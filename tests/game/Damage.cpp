@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 namespace fennow {
 namespace {
 
@@ -33,7 +35,7 @@ Damage DamageValue(const std::string& text, Random& dice) {
     const std::string old = std::exchange(pieces[place], value);
     const std::string& lead = pieces[place - 1];
     const std::string name = lead.substr(lead.find_last_of(" \n") + 1);
-    return {Join(pieces, "\""), fmt::format(R"({}"{}" became "{}")", name, old, value), old, value};
+    return {Join(pieces, "\""), fmt::format(R"({}"{}" became "{}")", name, old, value)};
 }
 
 } // namespace
@@ -52,6 +54,20 @@ Damage DamageText(std::string text, Random& dice) {
     const int kind = dice.Int(0, 10);
     if (kind < 3) return DamageBytes(std::move(text), dice);
     return kind < 5 ? DamageLine(text, dice) : DamageValue(text, dice);
+}
+
+std::vector<std::string> ChangedNames(const std::string& before, const std::string& after) {
+    constexpr std::size_t shortestName = 4;
+    std::map<std::string, int> balance;
+    for (const auto& [text, sign] : {std::pair{&before, 1}, std::pair{&after, -1}}) {
+        const std::vector<std::string> pieces = Split(*text, '"');
+        for (std::size_t place = 1; place < pieces.size(); place += 2)
+            for (const std::string& name : Split(pieces[place], ',')) balance[std::string(Trim(name))] += sign;
+    }
+    std::vector<std::string> names;
+    for (const auto& [name, count] : balance)
+        if (count != 0) names.push_back(name.size() < shortestName ? '"' + name + '"' : name);
+    return names;
 }
 
 std::string AwkwardValue(Random& dice) {

@@ -93,15 +93,21 @@ protected:
         const timespec neverRead[] = {{0, 0}, {0, UTIME_OMIT}};
         utimensat(AT_FDCWD, (files / file).c_str(), neverRead, 0);
 
-        Tour(kind.places);
+        const bool runs = Tour(kind.places);
+        ExpectProgressKept();
+        // Last, because a monkey may find the button that resets the game.
+        if (runs) Monkey(*this, 100);
 
         struct stat status {};
         stat((files / file).c_str(), &status);
         const std::string name = file.substr(0, file.rfind('.'));
-        if (status.st_atime != 0 && !IsWellFormed(file, damage.text))
+        if (status.st_atime != 0 && !IsWellFormed(file, damage.text)) {
             EXPECT_THAT(errors, testing::Contains(testing::HasSubstr(name)));
-        else
-            ExpectAnyErrorToName({name, damage.oldValue, damage.newValue});
+        } else {
+            std::vector<std::string> culprits = ChangedNames(Shipped(file), damage.text);
+            culprits.push_back(name);
+            ExpectAnyErrorToName(culprits);
+        }
     }
 
     void DamageFeed() {
@@ -125,7 +131,7 @@ protected:
         ExpectAnyErrorToName({key});
     }
 
-    /// Most of a small database is empty space, so the damage is repeated until it touches something.
+    /// Most of a small database is empty space, so the damage is drawn again until it touches something.
     void DamageSaveFile() {
         Restart();
         SwitchOff();
@@ -166,16 +172,15 @@ protected:
         ExpectAnyErrorToName({key});
     }
 
-    /// With the damaged file mended, the player goes on from where they were, or from further along.
+private:
+    /// With the damage mended, the player would go on from where they were, or from further along.
     void ExpectProgressKept() {
-        SwitchOff();
         const PreferenceValues& now = platform.preferences->All();
         for (const auto& [key, value] : earned) EXPECT_TRUE(now.contains(key) && now.at(key) >= value) << key;
         const int step = TryParseInt(platform.preferences->GetString("routeStep")).value_or(location + 1);
         EXPECT_GT(step, location);
     }
 
-private:
     void Arrive(int index) {
         location = index;
         platform.preferences->DeleteAll();
@@ -200,24 +205,24 @@ private:
         std::fflush(stdout);
     }
 
-    /// A game whose own files are damaged may refuse to start, and a level may be beyond winning.
-    void Tour(int places) {
-        if (!StartGame(SwitchOn()) || Running().exitCode) {
+    /// False when the game refuses to start, as it may when its own files are damaged.
+    bool Tour(int places) {
+        if (!StartGame(SwitchOn()) || !AppController::Instance) {
             EXPECT_THAT(errors, testing::Not(testing::IsEmpty()));
-            return;
+            return false;
         }
         Wait(0.5f);
-        if (!AppController::Instance) return;
-        if (places & Map) Visit(menuSceneName);
         if (places & (Level | Ending)) {
             // The story's end is told on the way to the first level after the route.
             if (!(places & Ending) && location + 1 == std::ssize(Locations())) Prefs().SetInt("finalScriptShown", 1);
             Visit(Locations().at(static_cast<std::size_t>(location)));
         }
+        if (places & Map) Visit(menuSceneName);
+        return true;
     }
 
     void Visit(const std::string& scene) {
-        constexpr int turns = 50;
+        constexpr int turns = 60;
         AppController::Instance->firstOpenMenu = false;
         Enter(scene, OneIn(4));
         for (int turn = 0; turn < turns; ++turn) {
@@ -228,13 +233,13 @@ private:
             }
             Wait(0.25f);
         }
-        Monkey(*this, 60);
     }
 
     /// Nothing that comes from outside the game may stand in the player's way.
     void PlayOn() {
         Restart();
         ExpectNoDeadEnd();
+        ExpectProgressKept();
     }
 
     void ExpectAnyErrorToName(const std::vector<std::string>& culprits) {
@@ -262,7 +267,6 @@ TEST_P(DamagedInputTest, IsNamedAndCostsNoProgress) {
     case -1: DamageSavedValue(); break;
     default: DamageFile(fileKinds[kind]);
     }
-    ExpectProgressKept();
     errors.clear();
 }
 

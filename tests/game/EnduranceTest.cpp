@@ -95,6 +95,7 @@ void EnduranceTest::Enter(const std::string& location, bool anyMode) {
 
 void EnduranceTest::ExpectNoDeadEnd() {
     try {
+        if (OneIn(2) && !Scenes().IsLoading() && Find("GameController")) bot::Solve(*this);
         bot::ReachMap(*this);
         // The final story may come first.
         if (!bot::ReachLevel(*this)) bot::ReachLevel(*this);

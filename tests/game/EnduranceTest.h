@@ -27,6 +27,7 @@ protected:
     /// Moves there as a button would, in the mode of the story or in any that the location offers.
     void Enter(const std::string& location, bool anyMode);
     /// Fails unless the bot gets from wherever it is to the map, and from there wins a level.
+    /// Half of the time it also has to win the level that it finds itself in.
     void ExpectNoDeadEnd();
 
     Random dice;
