@@ -45,10 +45,11 @@ int IndexOf(const std::vector<Route>& route, std::string Route::*field, const st
 
 bool RouteProgress::LoadRoute() {
     const XmlElement document = HelpFunctions::LoadXml(routePath);
+    const std::vector<std::string> known = GetEachLocationsName();
     for (const XmlElement& element : document.All("routePoint")) {
         Route point = ReadPoint(element);
         if (point.step.empty() || point.location.empty()) continue;
-        if (!LocationElement(point.location))
+        if (std::ranges::count(known, point.location) == 0)
             VraUtils::VraDebugError(element.Where() + ": Images/Map/gamemap has no location \"" + point.location + '"');
         route.push_back(std::move(point));
     }

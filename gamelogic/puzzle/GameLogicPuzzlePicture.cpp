@@ -16,6 +16,7 @@ constexpr float panoramaRemovalDelay = 0.5f;
 
 /// The pictures come in their order, and after the last one by chance.
 int PictureForPass(int passCount, std::size_t pictures) {
+    if (pictures == 0) throw std::runtime_error("GameLogicPuzzle has no picture: its rects or its lists are empty");
     const int count = static_cast<int>(pictures);
     return passCount < count ? std::max(passCount, 0) : Dice().Int(0, count);
 }

@@ -60,6 +60,9 @@ std::vector<std::string> ChangedNames(const std::string& before, const std::stri
     constexpr std::size_t shortestName = 4;
     std::map<std::string, int> balance;
     for (const auto& [text, sign] : {std::pair{&before, 1}, std::pair{&after, -1}}) {
+        for (const std::string& tag : Split(*text, '<'))
+            if (!tag.empty() && std::isupper(static_cast<unsigned char>(tag.front())))
+                balance[tag.substr(0, tag.find_first_of(" \n/>"))] += sign;
         const std::vector<std::string> pieces = Split(*text, '"');
         for (std::size_t place = 1; place < pieces.size(); place += 2)
             for (const std::string& name : Split(pieces[place], ',')) balance[std::string(Trim(name))] += sign;
