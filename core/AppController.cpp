@@ -21,10 +21,10 @@ void AppController::Describe(Schema<AppController>& schema) {
     schema.Field("subPlatform", &AppController::subPlatform);
     schema.Field("firstOpenMenu", &AppController::firstOpenMenu);
     schema.Field("rateDialogPrefab", &AppController::rateDialogPrefab);
-    schema.Field("dialogPrefab", &AppController::dialogPrefab);
-    schema.Field("popupBubblePrefab", &AppController::popupBubblePrefab);
-    schema.Field("hintBonusDialogPrefab", &AppController::hintBonusDialogPrefab);
-    schema.Field("instantHintBonusDialogPrefab", &AppController::instantHintBonusDialogPrefab);
+    schema.Field("dialogTemplate", &AppController::dialogTemplate);
+    schema.Field("popupBubbleTemplate", &AppController::popupBubbleTemplate);
+    schema.Field("hintBonusDialogTemplate", &AppController::hintBonusDialogTemplate);
+    schema.Field("instantHintBonusDialogTemplate", &AppController::instantHintBonusDialogTemplate);
 }
 
 Ref<TAGsManager> AppController::TAGsManager() const {

@@ -60,9 +60,9 @@ public:
     GameSettings::AndroidSubPlatform subPlatform = GameSettings::AndroidSubPlatform::GooglePlay;
 
     Template rateDialogPrefab;
-    Template dialogPrefab;
-    Template popupBubblePrefab;
-    Template instantHintBonusDialogPrefab;
+    Template dialogTemplate;
+    Template popupBubbleTemplate;
+    Template instantHintBonusDialogTemplate;
 
     /// The menu has not been left for a level yet.
     bool firstOpenMenu = true;

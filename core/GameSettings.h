@@ -110,29 +110,29 @@ enum class AwardType { Artefact, Energy, PreviewHints, Puzzle };
 enum class LootboxRarity { Gold, Silver, Bronze };
 enum class AndroidSubPlatform { GooglePlay, Amazon, AmazonUnderground, SamsungGalaxyApps };
 
-inline constexpr std::array<std::string_view, 5> EnumNames(LevelType) {
+constexpr std::array<std::string_view, 5> EnumNames(LevelType) {
     return {"Find", "Puzzle", "Difference", "FindPair", "Other"};
 }
-inline constexpr std::array<std::string_view, 3> EnumNames(ItemType) {
+constexpr std::array<std::string_view, 3> EnumNames(ItemType) {
     return {"passive", "active", "latent"};
 }
-inline constexpr std::array<std::string_view, 6> EnumNames(DialogType) {
+constexpr std::array<std::string_view, 6> EnumNames(DialogType) {
     return {"FastHint", "PreviewHint", "Skip", "Energy", "Coins", "DoubleBonus"};
 }
-inline constexpr std::array<std::string_view, 4> EnumNames(UISize) {
+constexpr std::array<std::string_view, 4> EnumNames(UISize) {
     return {"Small", "Medium", "Big", "Null"};
 }
-inline constexpr std::array<std::string_view, 18> EnumNames(SupportedLanguages) {
+constexpr std::array<std::string_view, 18> EnumNames(SupportedLanguages) {
     return {"russian", "english",  "ukrainian",  "german", "spanish", "italian", "french",    "tchinese", "schinese",
             "korean",  "japanese", "portuguese", "czech",  "dutch",   "polish",  "hungarian", "romanian", "danish"};
 }
-inline constexpr std::array<std::string_view, 4> EnumNames(AwardType) {
+constexpr std::array<std::string_view, 4> EnumNames(AwardType) {
     return {"Artefact", "Energy", "PreviewHints", "Puzzle"};
 }
-inline constexpr std::array<std::string_view, 3> EnumNames(LootboxRarity) {
+constexpr std::array<std::string_view, 3> EnumNames(LootboxRarity) {
     return {"Gold", "Silver", "Bronze"};
 }
-inline constexpr std::array<std::string_view, 4> EnumNames(AndroidSubPlatform) {
+constexpr std::array<std::string_view, 4> EnumNames(AndroidSubPlatform) {
     return {"GooglePlay", "Amazon", "AmazonUnderground", "SamsungGalaxyApps"};
 }
 

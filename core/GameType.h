@@ -10,7 +10,7 @@ namespace fennow {
 enum class GameType { FindObject, FindObjectByImage, Difference, Pair, DarkMode, Puzzle };
 
 /// These names are part of preference keys.
-inline constexpr std::array<std::string_view, 6> EnumNames(GameType) {
+constexpr std::array<std::string_view, 6> EnumNames(GameType) {
     return {"FindObject", "FindObjectByImage", "Difference", "Pair", "DarkMode", "Puzzle"};
 }
 

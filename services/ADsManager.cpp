@@ -33,11 +33,11 @@ void LogAdapters(const AdvertStatus& status) {
 } // namespace
 
 void ADsManager::Describe(Schema<ADsManager>& schema) {
-    schema.Field("consentFormPrefab", &ADsManager::consentFormPrefab);
+    schema.Field("consentFormTemplate", &ADsManager::consentFormTemplate);
 }
 
 void ADsManager::OnStart() {
-    if (consentFormPrefab)
+    if (consentFormTemplate)
         Outside().consent->SetForm(
             [self = Ref(this)](std::function<void(bool)> answer) { self->ShowConsentForm(std::move(answer)); });
     Start(StartUp());
@@ -120,10 +120,10 @@ Routine ADsManager::InitMobileAds() {
         co_return;
     }
     LogAdapters(*request->Result());
-    SetAdmobInit(true);
+    SetAdsInitialized(true);
 }
 
-void ADsManager::SetAdmobInit(bool value) {
+void ADsManager::SetAdsInitialized(bool value) {
     if (std::exchange(admobInitialized, value) != value) OnInitValueChanged.Raise(value);
 }
 

@@ -13,7 +13,7 @@ public:
     static void Describe(Schema<ADsManager>& schema);
 
     bool AdmobInit() const { return admobInitialized; }
-    void SetAdmobInit(bool value);
+    void SetAdsInitialized(bool value);
     bool IsAdsPluginInitialized() const { return admobInitialized; }
 
     void InitializeGoogleMobileAdsConsent();
@@ -70,7 +70,7 @@ private:
     void ShowConsentForm(std::function<void(bool)> answer);
     Routine RunPrivacyOptionsForm();
 
-    Template consentFormPrefab;
+    Template consentFormTemplate;
     bool admobInitializationInProcess = false;
     bool showFirstAd = true;
 };

@@ -20,7 +20,7 @@ Routine AwaitAnswer(Ref<ConsentFormPanel> form, std::function<void(bool)> answer
 
 void ADsManager::ShowConsentForm(std::function<void(bool)> answer) {
     // Below the manager's own object, the question outlives a change of scene.
-    const Ref<ConsentFormPanel> form = Instantiate(consentFormPrefab, Owner())->Get<ConsentFormPanel>();
+    const Ref<ConsentFormPanel> form = Instantiate(consentFormTemplate, Owner())->Get<ConsentFormPanel>();
     form->Open(Outside().consent->CanRequestAds());
     Start(AwaitAnswer(form, std::move(answer)));
 }

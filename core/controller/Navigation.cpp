@@ -65,7 +65,7 @@ void Navigation::MoveToLevel(int levelNum, bool tryToShowAds, const std::string&
 
 void Navigation::OpenLastDialog() {
     Prefs().SetInt(SaveKeys::lastDialogShown, 1);
-    KeyInputManager::Instance->ActivateDialog(MakeDialog(hintBonusDialogPrefab, lastDialogName));
+    KeyInputManager::Instance->ActivateDialog(MakeDialog(hintBonusDialogTemplate, lastDialogName));
     LogEvent("OpenLastDialog", {{"LevelName", GetSceneName()}, {"LevelIndex", GetLocationIndex()}});
 }
 

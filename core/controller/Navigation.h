@@ -34,7 +34,7 @@ public:
     bool needShowAdsOnLoadingScreen = false;
     /// The next level's end returns to the map.
     bool forceLoadMap = false;
-    Template hintBonusDialogPrefab;
+    Template hintBonusDialogTemplate;
 
 private:
     void SwitchMusic(int levelNum) const;

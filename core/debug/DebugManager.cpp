@@ -60,7 +60,7 @@ void DebugManager::Describe(Schema<DebugManager>& schema) {
     schema.Field("currentAssetBundleNameText", &DebugManager::currentAssetBundleNameText);
     schema.Field("adsPluginInitialized", &DebugManager::adsPluginInitialized);
     schema.Field("routes", &DebugManager::routes);
-    schema.Field("routeButtonPrefab", &DebugManager::routeButtonPrefab);
+    schema.Field("routeButtonTemplate", &DebugManager::routeButtonTemplate);
 
     schema.Handler("CloseOrOpenDebugPanelButton", &DebugManager::CloseOrOpenDebugPanelButton);
     schema.Handler("HideOrShowRoutePanel", &DebugManager::HideOrShowRoutePanel);
@@ -129,7 +129,7 @@ void DebugManager::FillJumpList() const {
     std::vector<std::string> names;
     for (const Route& point : app.route) names.push_back(point.step);
     for (const std::string& name : app.hasRoute ? names : app.GetEachLocationsName())
-        Instantiate(routeButtonPrefab, routes, name)->GetBelow<Text>()->text = name;
+        Instantiate(routeButtonTemplate, routes, name)->GetBelow<Text>()->text = name;
 }
 
 void DebugManager::OnFrame() {

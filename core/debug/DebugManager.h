@@ -68,7 +68,7 @@ private:
     Ref<Object> adsPluginInitialized;
     /// Gets one copy of the button for each step.
     Ref<Object> routes;
-    Template routeButtonPrefab;
+    Template routeButtonTemplate;
 
     std::optional<LogListener> listener;
     LogConsole console;

@@ -10,7 +10,7 @@
 namespace fennow {
 
 void AppController::DisplayDialog(const std::string& title, const std::string& info) {
-    const Ref<Object> dialog = MakeDialog(dialogPrefab, "Dialog");
+    const Ref<Object> dialog = MakeDialog(dialogTemplate, "Dialog");
     dialog->Get<DialogPanelManager>()->SetDialog(title, info);
     KeyInputManager::Instance->ActivateDialog(dialog);
 }
@@ -19,7 +19,7 @@ Ref<Object> AppController::CreatePopupBubble(const Ref<Object>& targetObject, co
                                              const std::string& bubbleName, float hideTimeInSecond,
                                              BubbleArrowPosition position, float scale, bool setParentToCanvas) {
     if (!targetObject) return nullptr;
-    Ref<Object> bubble = Instantiate(popupBubblePrefab, targetObject->Parent(), bubbleName);
+    Ref<Object> bubble = Instantiate(popupBubbleTemplate, targetObject->Parent(), bubbleName);
     bubble->Get<PopupInfoBubbleManager>()->CreatePopupBubble(targetObject, popupText, hideTimeInSecond, position, scale,
                                                              setParentToCanvas);
     return bubble;

@@ -51,7 +51,7 @@ public:
     // The engine's side.
     void BeginFrame();
     void Take(const InputEvent& event);
-    /// This frame's pointer and wheel events, in their order.
+    /// This frame's pointer and wheel events and losses of focus, in their order.
     const std::vector<InputEvent>& PointerEvents() const { return pointerEvents; }
 
 private:

@@ -67,7 +67,7 @@ struct Clip : Track {
     std::vector<Track> tracks;
 };
 
-inline constexpr std::array<std::string_view, 4> EnumNames(Clip::End) {
+constexpr std::array<std::string_view, 4> EnumNames(Clip::End) {
     return {"Hold", "Loop", "Hide", "Destroy"};
 }
 

@@ -8,7 +8,7 @@ namespace engine {
 /// How a motion gathers and loses speed. `OutBack` overshoots a little.
 enum class Ease { Linear, In, Out, InOut, OutBack };
 
-inline constexpr std::array<std::string_view, 5> EnumNames(Ease) {
+constexpr std::array<std::string_view, 5> EnumNames(Ease) {
     return {"Linear", "In", "Out", "InOut", "OutBack"};
 }
 

@@ -39,7 +39,7 @@ private:
     Displacement applied;
 };
 
-inline constexpr std::array<std::string_view, 5> EnumNames(IdleMotion::Kind) {
+constexpr std::array<std::string_view, 5> EnumNames(IdleMotion::Kind) {
     return {"Sway", "Spin", "Bob", "Flicker", "Drift"};
 }
 

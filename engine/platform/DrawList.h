@@ -16,7 +16,7 @@ enum class Material {
     Glow
 };
 
-inline constexpr std::array<std::string_view, 4> EnumNames(Material) {
+constexpr std::array<std::string_view, 4> EnumNames(Material) {
     return {"Normal", "Grey", "Silhouette", "Glow"};
 }
 

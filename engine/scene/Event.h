@@ -10,7 +10,10 @@ class Event final {
 public:
     using Handler = std::function<void(const Args&...)>;
 
-    void Subscribe(Component* owner, Handler handler) { subscribers.push_back({owner, std::move(handler)}); }
+    void Subscribe(Component* owner, Handler handler) {
+        ForgetTheGone();
+        subscribers.push_back({owner, std::move(handler)});
+    }
 
     /// The method takes either the event's arguments or none.
     template <class Self, class Base, class... Params>
@@ -31,7 +34,7 @@ public:
 
     /// An exception in one handler is logged, and the others still run.
     void Raise(const Args&... args) {
-        Unsubscribe(nullptr);
+        ForgetTheGone();
         for (const Subscriber& subscriber : std::vector(subscribers))
             if (subscriber.owner) Guarded(*subscriber.owner, [&] { subscriber.handler(args...); });
     }
@@ -41,6 +44,8 @@ private:
         Ref<Component> owner;
         Handler handler;
     };
+    void ForgetTheGone() { Unsubscribe(nullptr); }
+
     std::vector<Subscriber> subscribers;
 };
 

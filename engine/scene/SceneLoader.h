@@ -69,6 +69,7 @@ private:
     std::vector<std::string> order;
     Scene active;
     std::unique_ptr<Pending> pending;
+    bool justArrived = false;
 };
 
 } // namespace engine

@@ -20,7 +20,7 @@ enum class Alignment {
     LowerRight
 };
 
-inline constexpr std::array<std::string_view, 9> EnumNames(Alignment) {
+constexpr std::array<std::string_view, 9> EnumNames(Alignment) {
     return {"UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
             "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
 }

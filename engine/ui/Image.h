@@ -33,7 +33,7 @@ private:
     Bounds Area() const;
 };
 
-inline constexpr std::array<std::string_view, 4> EnumNames(Image::FillFrom) {
+constexpr std::array<std::string_view, 4> EnumNames(Image::FillFrom) {
     return {"Left", "Right", "Bottom", "Top"};
 }
 

@@ -39,6 +39,8 @@ private:
     void Hover(Pointer& pointer) const;
     static void Press(Pointer& pointer);
     static void Release(Pointer& pointer);
+    /// Ends a press or a drag without a click.
+    static void Cancel(Pointer& pointer);
     static void Send(const Ref<Object>& target, PointerAction action, const Pointer& pointer);
 
     const World& world;

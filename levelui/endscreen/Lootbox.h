@@ -10,7 +10,7 @@ namespace fennow {
 /// What earns a reward of a stand.
 enum class StandItemType { FirstPass, SecondPass, ThreeStars, Timer };
 
-inline constexpr std::array<std::string_view, 4> EnumNames(StandItemType) {
+constexpr std::array<std::string_view, 4> EnumNames(StandItemType) {
     return {"FirstPass", "SecondPass", "ThreeStars", "Timer"};
 }
 

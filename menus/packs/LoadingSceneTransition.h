@@ -77,7 +77,7 @@ private:
     RoutineHandle bundleRoutine;
 };
 
-inline constexpr std::array<std::string_view, 5> EnumNames(LoadingSceneTransition::LoadingSceneState) {
+constexpr std::array<std::string_view, 5> EnumNames(LoadingSceneTransition::LoadingSceneState) {
     return {"LOADING_STARTUP", "LOADING_ASSETBUNDLES", "LOADING_ASSETS", "LOADING_COMPLETE", "LOADING_ERROR"};
 }
 

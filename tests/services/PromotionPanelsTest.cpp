@@ -119,7 +119,7 @@ TEST_F(PromotionPanelsTest, WithAnEmptyFeedEveryPanelCanBeLeft) {
 
     StageGallery();
     Play("tap Open\nwait 4\ntap CloseButton\nwait 1");
-    OpenOffer(App().hintBonusDialogPrefab, "LastDialog");
+    OpenOffer(App().hintBonusDialogTemplate, "LastDialog");
     Wait(0.5f);
     EXPECT_FALSE(Find("NewCrossPromoPanel") || Find("LastDialog"));
 }
@@ -134,10 +134,10 @@ TEST_F(PromotionPanelsTest, TheRemoteSwitchTakesPromotionAway) {
 
 TEST_F(PromotionPanelsTest, OnlyAnOfferWithABonusRecordsTheDownload) {
     Stage();
-    OpenOffer(App().hintBonusDialogPrefab, "LastDialog");
+    OpenOffer(App().hintBonusDialogTemplate, "LastDialog");
     Play("key return\nwait 1");
     EXPECT_FALSE(Prefs().HasKey("DownloadedGamesID"));
-    OpenOffer(App().instantHintBonusDialogPrefab, "InstantHintBonusDialog");
+    OpenOffer(App().instantHintBonusDialogTemplate, "InstantHintBonusDialog");
     EXPECT_THAT(TextOf("Description"), HasSubstr("Instant Hint"));
     Tap("DownloadButton");
     ASSERT_EQ(OpenedAddresses().size(), 2u);
@@ -151,7 +151,7 @@ TEST_F(PromotionPanelsTest, WithoutModesTheLocationChoosesTheBonus) {
     Stage();
     App().MoveToLevel(0, false, "VillageShop");
     WaitUntil("VillageShop");
-    OpenOffer(App().hintBonusDialogPrefab, "PhotoHintBonusDialog");
+    OpenOffer(App().hintBonusDialogTemplate, "PhotoHintBonusDialog");
     EXPECT_THAT(TextOf("Description"), HasSubstr("10"));
     Play("key return\nwait 1");
     EXPECT_TRUE(Prefs().HasKey("DownloadedGamesID"));
@@ -161,7 +161,7 @@ TEST_F(PromotionPanelsTest, WithoutModesTheLocationChoosesTheBonus) {
 TEST_F(PromotionPanelsTest, WithoutANetworkAnAlertTakesTheOffersPlace) {
     Machine().networkReachable = false;
     Stage();
-    OpenOffer(App().hintBonusDialogPrefab, "LastDialog");
+    OpenOffer(App().hintBonusDialogTemplate, "LastDialog");
     Play("tap DownloadButton\nwait 1");
     EXPECT_EQ(CurrentDialog(), "Dialog");
     EXPECT_TRUE(OpenedAddresses().empty());
