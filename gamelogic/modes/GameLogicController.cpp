@@ -1,6 +1,7 @@
 #include "gamelogic/modes/GameLogicController.h"
 
 #include "core/AppController.h"
+#include "engine/motion/ParticleEmitter.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -42,6 +43,12 @@ void GameLogicController::Describe(Schema<GameLogicController>& schema) {
 void GameLogicController::ApplyGrayscaleToCanvas(const Ref<Object>& canvas, Material material) {
     for (const Ref<Image>& image : canvas->GetAllBelow<Image>())
         if (image->color.a != 0) image->material = material;
+    // Falling leaves turn grey with the rest; what glows stays a light in the night.
+    for (const Ref<ParticleEmitter>& emitter : canvas->GetAllBelow<ParticleEmitter>()) {
+        if (emitter->material != Material::Normal) continue;
+        emitter->material = material;
+        emitter->color = Color().WithAlpha(emitter->color.a);
+    }
 }
 
 void GameLogicController::OnCreate() {
