@@ -98,6 +98,7 @@ TEST_F(ItemChoiceTest, NameTwinsAndItemsBeyondTheLimitAreHidden) {
     AddItem("coin");
     AddItem("star", "", "coin");
     AddItems(10);
+    files.Write("Levels/Study.xml", R"(<scene name="Study" game_type="list" itemScore="100"/>)");
     Saved().SetString("adjustInactiveLimit", "1:2");
     Open(GameType::FindObject, R"(firstElements="/LevelCanvas/coin")");
     EXPECT_FALSE(Item("star"));

@@ -1,5 +1,6 @@
 #include "tools/art/scene/ItemRoles.h"
 #include "tools/art/scene/PictureTemplate.h"
+#include "tools/art/scene/VisitLists.h"
 
 #include <gmock/gmock.h>
 #include <pugixml.hpp>
@@ -41,6 +42,17 @@ TEST(SceneTest, OnlyOrdinaryItemsAreLeftToChance) {
     EXPECT_THAT(roles.visits[1], ElementsAre("cup"));
     EXPECT_TRUE(roles.hasPairs);
     EXPECT_THROW(ItemRoles(Room(R"(<group id="cup" class="item" data-visit="5"/>)")), std::runtime_error);
+}
+
+TEST(SceneTest, VisitListsAreFilledWithWhatMayShowAndWasListedLeast) {
+    const LocationLayout room = Room(R"(<group id="cat-1" class="item" data-visit="1" data-group="cats"/>
+        <group id="cat-2" class="item" data-group="cats"/><group id="bell" class="item" data-from-pass="2"/>
+        <group id="cup" class="item"/><group id="dice" class="item"/><group id="axe" class="item" data-route="true"/>
+        <group id="cog" class="item" data-collectible="true"/>)");
+    const auto lists = VisitLists(room, ItemRoles(room), 2);
+    EXPECT_THAT(lists[0], ElementsAre("cat-1", "cup"));
+    EXPECT_THAT(lists[1], ElementsAre("cog", "bell", "cat-2"));
+    EXPECT_THAT(lists[2], ElementsAre("dice", "bell", "cat-1", "cup"));
 }
 
 } // namespace

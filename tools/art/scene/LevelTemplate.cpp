@@ -3,6 +3,7 @@
 #include "tools/art/scene/ItemRoles.h"
 #include "tools/art/scene/PictureTemplate.h"
 #include "tools/art/scene/SceneMarkup.h"
+#include "tools/art/scene/VisitLists.h"
 
 #include <fmt/core.h>
 
@@ -24,16 +25,16 @@ void AddGroups(pugi::xml_node mode, const ItemRoles& roles, const std::string& c
         AddElement(mode, "exclusiveGroups", {{"Group", name}, {"GroupItems", References(canvas, members)}});
 }
 
-void AddFindMode(pugi::xml_node controller, const ItemRoles& roles) {
+void AddFindMode(pugi::xml_node controller, const ItemRoles& roles, const std::array<ItemRoles::Ids, 4>& visits) {
     const std::string canvas = "LevelCanvas";
     const pugi::xml_node mode = AddElement(controller, "GameLogicFind",
                                            {{"allActiveItems", References(canvas, roles.pool)},
                                             {"routeItems", References(canvas, roles.route)},
                                             {"needItems", References(canvas, roles.needed)},
-                                            {"firstElements", References(canvas, roles.visits[0])},
-                                            {"secondElements", References(canvas, roles.visits[1])},
-                                            {"thirdElements", References(canvas, roles.visits[2])},
-                                            {"fourthElements", References(canvas, roles.visits[3])}});
+                                            {"firstElements", References(canvas, visits[0])},
+                                            {"secondElements", References(canvas, visits[1])},
+                                            {"thirdElements", References(canvas, visits[2])},
+                                            {"fourthElements", References(canvas, visits[3])}});
     AddGroups(mode, roles, canvas);
 }
 
@@ -128,7 +129,7 @@ std::string LayersTemplatePath(const LocationLayout& layout) {
     return LevelTemplatePath(layout) + "Layers";
 }
 
-std::string LevelTemplate(const LocationLayout& layout, const std::string& puzzle) {
+std::string LevelTemplate(const LocationLayout& layout, const std::string& puzzle, int firstListLength) {
     pugi::xml_document document;
     const pugi::xml_node level =
         AddUse(AddElement(document, "template"), "Templates/Level",
@@ -137,7 +138,7 @@ std::string LevelTemplate(const LocationLayout& layout, const std::string& puzzl
                 {"size", PictureSize(layout)}});
     const pugi::xml_node controller = AddElement(level, "in", {{"path", "GameController"}});
     const ItemRoles roles(layout);
-    AddFindMode(controller, roles);
+    AddFindMode(controller, roles, VisitLists(layout, roles, firstListLength));
     if (roles.hasPairs) AddPairMode(controller, roles);
     AddDifferencesMode(controller, layout, roles);
     AddPuzzleMode(controller, layout, roles, puzzle);

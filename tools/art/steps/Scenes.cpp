@@ -17,10 +17,12 @@ std::string RouteStep(const fs::path& data, const std::string& location) {
     return route.child("route").find_child_by_attribute("location", location.c_str()).attribute("step").value();
 }
 
-std::string PuzzleVariant(const fs::path& data, const std::string& location) {
-    pugi::xml_document level;
-    level.load_file((data / "Levels" / (location + ".xml")).c_str());
-    return level.child("scene").attribute("puzzle").as_string("swap");
+std::string LevelAsItsFileSays(const fs::path& data, const LocationLayout& layout) {
+    pugi::xml_document file;
+    file.load_file((data / "Levels" / (layout.name + ".xml")).c_str());
+    const pugi::xml_node level = file.child("scene");
+    return LevelTemplate(layout, level.attribute("puzzle").as_string("swap"),
+                         level.attribute("items_to_find").as_int());
 }
 
 void WriteScene(Build& build, const LocationLayout& layout) {
@@ -31,7 +33,7 @@ void WriteScene(Build& build, const LocationLayout& layout) {
         build.output.Write(PanoramaTemplate(layout, step), PanoramaTemplatePath(layout) + ".xml");
         build.output.Write(LayersTemplate(layout, step), LayersTemplatePath(layout) + ".xml");
     }
-    build.output.Write(LevelTemplate(layout, PuzzleVariant(data, layout.name)), LevelTemplatePath(layout) + ".xml");
+    build.output.Write(LevelAsItsFileSays(data, layout), LevelTemplatePath(layout) + ".xml");
     const fs::path scene = "Scenes/" + layout.name + ".xml";
     if (!fs::exists(data / scene)) build.output.Write(PlainScene(layout), scene);
 }
