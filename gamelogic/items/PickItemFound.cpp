@@ -125,7 +125,8 @@ Routine PickItem::AnimItem(bool playmoveto) {
 void PickItem::VerificationItem() {
     constexpr float lingeringSeconds = 1.5f;
     if (GamePlayManager::Report(Rule::ET_foundDidOut, Name())) return;
-    if (isCollectible) RecordCollectible(itemName);
+    // Several copies of one thing, such as "brass-cog-1" and "brass-cog-2", share a word but count one by one.
+    if (isCollectible) RecordCollectible(Name().starts_with(itemName + "-") ? Name() : itemName);
     if (repoID.empty() && !particle) return FlyAway();
     CallLater(lingeringSeconds, &PickItem::DestroyItem);
     if (repoID.empty()) return;
