@@ -33,14 +33,14 @@ TEST_F(WinScreen, APassCountsOnceAndTheRowFillsToWhatIsStored) {
 
 TEST_F(WinScreen, TheTipOnMissingStarsComesOnEveryFourthScreen) {
     Serve("varRequiredPreviousStars", "1:5");
-    Enter("Study");
+    Enter("GasStation");
     std::string tips;
     for (int pass = 0; pass < 5; ++pass) {
-        Prefs().DeleteKey("Stars_LStudy");
+        Prefs().DeleteKey("Stars_LGasStation");
         Win();
         tips += Find("GetMoreStarsBubble") ? "!" : ".";
         EXPECT_EQ(Find<Image>("Next")->color.a, 0.5f);
-        if (pass < 4) Reenter("Study");
+        if (pass < 4) Reenter("GasStation");
     }
     EXPECT_EQ(tips, "!...!");
     EXPECT_THAT(TextOf("GetMoreStarsBubble"), testing::ContainsRegex("need [45] more ★"));

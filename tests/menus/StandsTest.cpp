@@ -25,18 +25,18 @@ protected:
 };
 
 TEST_F(Stands, ABoxIsGivenOnceAndMayUnlockTheBonusLevel) {
-    Enter("Library");
+    Enter("ClockTower");
     Win();
     ASSERT_EQ(EndScreenController::Instance->lootboxes.size(), 1);
-    EXPECT_EQ(EndScreenController::Instance->lootboxes.front().LootboxID, "Library_FirstPass");
+    EXPECT_EQ(EndScreenController::Instance->lootboxes.front().LootboxID, "ClockTower_FirstPass");
     EXPECT_EQ(App().GetPuzzleLocation(), "Attic");
     EXPECT_FALSE(Find("Study_FirstPass"));
 
-    Reenter("Library");
+    Reenter("ClockTower");
     Win();
     ASSERT_EQ(EndScreenController::Instance->lootboxes.size(), 1);
-    EXPECT_EQ(EndScreenController::Instance->lootboxes.front().LootboxID, "Library_SecondPass");
-    EXPECT_EQ(PictureOf("Library_FirstPass"), "postcard");
+    EXPECT_EQ(EndScreenController::Instance->lootboxes.front().LootboxID, "ClockTower_SecondPass");
+    EXPECT_EQ(PictureOf("ClockTower_FirstPass"), "winding-crank");
 }
 
 TEST_F(Stands, TheMenuShowsWhatIsEarnedAndGrantsWhatWasNeverSeen) {
@@ -45,7 +45,7 @@ TEST_F(Stands, TheMenuShowsWhatIsEarnedAndGrantsWhatWasNeverSeen) {
     saved.SetFloat("Stars_LGasStation", 4.9f);
     saved.SetInt("FindInTimeGasStation90", 1);
     saved.SetFloat("Stars_LVillageShop", 5);
-    saved.SetInt("FindGameLibrary", 1);
+    saved.SetInt("FindGameClockTower", 1);
     OpenMenuStand();
     for (const auto& [reward, picture] : {std::pair{"GasStation_FirstPass", "road-map"},
                                           {"GasStation_SecondPass", "lootbox_bronze"},
