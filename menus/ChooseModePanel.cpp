@@ -62,6 +62,7 @@ void ChooseModePanel::Describe(Schema<ChooseModePanel>& schema) {
     schema.Field("locationNameText", &ChooseModePanel::locationNameText);
     schema.Field("percentText", &ChooseModePanel::percentText);
     schema.Field("modeDescriptionText", &ChooseModePanel::modeDescriptionText);
+    schema.Field("missingStarsNote", &ChooseModePanel::missingStarsNote);
     schema.Field("stars", &ChooseModePanel::stars);
     schema.Field("standardMode", &ChooseModePanel::standardMode);
     schema.Field("contourMode", &ChooseModePanel::contourMode);
@@ -114,6 +115,9 @@ void ChooseModePanel::SetupPanelForCurrentLocation(GameType newType) {
     const float earned = HelpFunctions::GetStarsForLevel(currentLevelName);
     percentText->text = StarsAsPercent(earned);
     FillStars(stars, earned);
+    missingStarsNote->SetShown(IsNextLocationShortOfStars(currentLevelName));
+    if (missingStarsNote->IsShown())
+        missingStarsNote->GetBelow<Text>(Hidden::Include)->text = MissingStarsText(currentLevelName);
 
     const bool onlyPuzzle = IsPuzzleLocation(currentLevelName);
     for (const Ref<Object>& button : ModeButtons()) button->SetShown(!onlyPuzzle || button == puzzleMode);

@@ -60,6 +60,8 @@ private:
     Ref<Text> locationNameText;
     Ref<Text> percentText;
     Ref<Text> modeDescriptionText;
+    /// Says why the player is back at a location that is already won.
+    Ref<Object> missingStarsNote;
     std::vector<Ref<Image>> stars;
 
     Ref<Object> standardMode;

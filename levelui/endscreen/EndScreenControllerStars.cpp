@@ -149,7 +149,9 @@ Routine EndScreenController::StarsAnimation(int countStars) {
 
 void EndScreenController::GiveNextLevelTip() {
     constexpr const char* countdownKey = "countBeforeShowStarsTip";
-    if ((infoPanel && infoPanel->IsShown()) || !GameSettings::useNewStarsLogic || !IsNextLocationShortOfStars()) return;
+    if ((infoPanel && infoPanel->IsShown()) || !GameSettings::useNewStarsLogic ||
+        !IsNextLocationShortOfStars(sceneBuildName))
+        return;
     DimNext();
     const int screensLeft = Prefs().GetInt(countdownKey);
     Prefs().SetInt(countdownKey, screensLeft > 0 ? screensLeft - 1 : screensBetweenTips);
@@ -158,7 +160,7 @@ void EndScreenController::GiveNextLevelTip() {
 
 void EndScreenController::GiveTipAfterTeaching() {
     constexpr const char* givenKey = "showWinscreenStarsTipOneTime";
-    if (!IsNextLocationShortOfStars() || Prefs().HasKey(givenKey)) return;
+    if (!IsNextLocationShortOfStars(sceneBuildName) || Prefs().HasKey(givenKey)) return;
     DimNext();
     Start(ShowStarsTip());
     Prefs().SetInt(givenKey, 1);
@@ -171,8 +173,8 @@ void EndScreenController::DimNext() const {
 Routine EndScreenController::ShowStarsTip() {
     // A bubble stays where it is put, so the stars must have come to rest.
     co_await Seconds(secondsToOpen);
-    AppController::Instance->CreatePopupBubble(stars.at(2)->Owner(), MissingStarsText(), "GetMoreStarsBubble",
-                                               tipSeconds, BubbleArrowPosition::centerTop,
+    AppController::Instance->CreatePopupBubble(stars.at(2)->Owner(), MissingStarsText(sceneBuildName),
+                                               "GetMoreStarsBubble", tipSeconds, BubbleArrowPosition::centerTop,
                                                PopupInfoBubbleManager::templateSize, true);
 }
 

@@ -1,5 +1,6 @@
 #include "levelui/endscreen/GetMoreStarsPanel.h"
 
+#include "core/helpers/Scenes.h"
 #include "core/ui/KeyInputManager.h"
 #include "core/ui/PanelFadeAnimationScript.h"
 #include "engine/Services.h"
@@ -18,7 +19,7 @@ void GetMoreStarsPanel::StartGetMoreStarsPanel() {
     KeyInputManager::Instance->ActivateDialog(Owner());
     HelpFunctions::PlayDialogAnimation(starsCountInfoText);
     HelpFunctions::PlayDialogAnimation(firstAchieveInfoText);
-    starsCountInfoText->GetBelow<Text>()->text = MissingStarsText();
+    starsCountInfoText->GetBelow<Text>()->text = MissingStarsText(HelpFunctions::GetSceneName());
     CallLater(1, [this] { readyToSkip = true; });
 }
 

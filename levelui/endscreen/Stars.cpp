@@ -11,8 +11,8 @@
 namespace fennow {
 namespace {
 
-std::string NextLocation() {
-    return AppController::Instance->GetLevelNameByIndex(HelpFunctions::GetLocationIndex() + 1);
+std::string LocationAfter(const std::string& location) {
+    return AppController::Instance->GetLevelNameByIndex(HelpFunctions::GetLocationIndex(location) + 1);
 }
 
 } // namespace
@@ -37,13 +37,13 @@ std::string WithStars(const std::string& text) {
     return ReplaceAll(ReplaceAll(text, "\\u2605", "★"), "\\u2b50", "★");
 }
 
-bool IsNextLocationShortOfStars() {
-    return !AppController::Instance->LevelAvailableByStars(NextLocation());
+bool IsNextLocationShortOfStars(const std::string& location) {
+    return !AppController::Instance->LevelAvailableByStars(LocationAfter(location));
 }
 
-std::string MissingStarsText() {
-    const int missing = AppController::Instance->GetRequiredStarsForLevel(NextLocation()) -
-                        FloorToInt(HelpFunctions::GetStarsForLevel(HelpFunctions::GetSceneName()));
+std::string MissingStarsText(const std::string& location) {
+    const int missing = AppController::Instance->GetRequiredStarsForLevel(LocationAfter(location)) -
+                        FloorToInt(HelpFunctions::GetStarsForLevel(location));
     if (missing <= 1) return LanguageController::GetString("You need one more star to open the next level");
     const std::string text = LanguageController::GetString("You need %d more stars to open the next level");
     return WithStars(ReplaceAll(text, "%d", std::to_string(missing)));

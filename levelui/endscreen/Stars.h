@@ -16,9 +16,9 @@ std::string StarsAsPercent(float stars);
 /// A localised text with its written-out star characters turned into real ones.
 std::string WithStars(const std::string& text);
 
-/// The location after the one being played asks for more stars than this one has.
-bool IsNextLocationShortOfStars();
+/// The location after this one asks for more stars than this one has.
+bool IsNextLocationShortOfStars(const std::string& location);
 /// How many more, as a localised sentence.
-std::string MissingStarsText();
+std::string MissingStarsText(const std::string& location);
 
 } // namespace fennow

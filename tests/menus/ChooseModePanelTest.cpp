@@ -61,6 +61,7 @@ TEST_F(ChooseModePanelTest, ALocationThatLacksStarsGivesWayToTheOneBefore) {
     Open("VillageShop");
     EXPECT_EQ(TextOf("ModePanel/Percent"), "8%") << "stars that were added up are seldom exact";
     EXPECT_EQ(Panel().currentLevelName, "GasStation");
+    EXPECT_THAT(TextOf("MissingStars"), testing::HasSubstr("one more"));
     EXPECT_FALSE(IsUsable("PreviousLocation"));
     EXPECT_FALSE(IsUsable("NextLocation"));
 }
