@@ -37,3 +37,6 @@ target_link_libraries(widget-gallery PRIVATE engine)
 target_compile_definitions(widget-gallery PRIVATE
     FENNOW_SOURCE_DIR="${PROJECT_SOURCE_DIR}" FENNOW_BUILD_DIR="${PROJECT_BINARY_DIR}")
 add_window_test(Window.EveryWidgetAnswers widgets.sh widget-gallery)
+add_window_test(Window.TheGameIsPlayedByClicksAndKeys game.sh fennow)
+add_test(NAME CommandLine.AGameThatCannotStartSaysWhy
+    COMMAND "${PROJECT_SOURCE_DIR}/tests/window/refusals.sh" $<TARGET_FILE:fennow>)

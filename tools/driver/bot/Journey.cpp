@@ -34,11 +34,12 @@ bool IsLevelRunning() {
 
 bool IsOnMap() {
     return !IsLoading() && Find("MapControls") && Find("CarouselButton") && OpenDialog().empty() &&
-           !AppController::Instance->prescriptInProgress;
+           !Find("PrescriptCanvas");
 }
 
+/// The final story is marked as shown when it begins, and ends in a dialog or in the menu.
 bool IsStoryOver() {
-    return Prefs().HasKey(SaveKeys::finalScriptShown);
+    return Prefs().HasKey(SaveKeys::finalScriptShown) && !(IsLoadingScreen() && OpenDialog().empty());
 }
 
 bool TryTap(Driver& driver, const std::string& name) {
