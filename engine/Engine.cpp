@@ -107,12 +107,12 @@ void Engine::ReadInput() {
 
 void Engine::Draw() {
     if (!window.IsWatched()) return;
-    drawn.Clear();
     Compose(world, drawn);
-    if (!mustRedraw && drawn == shown) return;
-    window.Present(drawn);
-    std::swap(drawn, shown);
-    mustRedraw = false;
+    if (std::exchange(mustRedraw, false) || drawn != shown) {
+        window.Present(drawn);
+        std::swap(drawn, shown);
+    }
+    drawn.Clear();
 }
 
 } // namespace engine

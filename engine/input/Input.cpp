@@ -67,6 +67,10 @@ void Input::Take(const InputEvent& event) {
         // Keys that are let go elsewhere must neither stick nor count as released.
         held &= Keys().set(pointerButton);
         stick = {};
+        // Whatever the pointer holds is put down, since its release may never be reported.
+        SetHeld(pointerButton, false);
+        for (Touch& touch : touches) touch.phase = Touch::Phase::Ended;
+        pointerEvents.push_back(event);
         break;
     default: break;
     }
@@ -80,12 +84,14 @@ void Input::SetHeld(std::size_t key, bool down) {
 }
 
 void Input::TakePointer(const InputEvent& event) {
+    const auto isDown = [](const Touch& touch) { return touch.phase != Touch::Phase::Ended; };
+    const auto firstDown = std::ranges::find_if(touches, isDown);
     mousePresent = event.pointer == mousePointer;
+    if (mousePresent || firstDown == touches.end() || firstDown->finger == event.pointer)
+        pointerPosition = event.position;
     if (!mousePresent) TakeTouch(event);
     pointerEvents.push_back(event);
-    if (mousePresent || (!touches.empty() && touches.front().finger == event.pointer)) pointerPosition = event.position;
     if (event.kind == Kind::PointerMove) return;
-    const auto isDown = [](const Touch& touch) { return touch.phase != Touch::Phase::Ended; };
     SetHeld(pointerButton, mousePresent ? event.kind == Kind::PointerDown : std::ranges::any_of(touches, isDown));
 }
 

@@ -14,6 +14,11 @@ namespace {
 
 using Parameters = std::map<std::string, std::string, std::less<>>;
 
+// Far beyond any real scene. A few small templates that use each other could otherwise fill the stack or the memory.
+constexpr int deepestNesting = 100;
+constexpr std::size_t longestValue = 64 << 10;
+constexpr std::size_t mostBytes = 64 << 20;
+
 [[noreturn]] void Fail(const std::string& where, const std::string& problem) {
     throw std::runtime_error(where + ": " + problem);
 }
@@ -26,6 +31,7 @@ std::string Substitute(std::string text, const Parameters& parameters, const std
             Fail(where, "unknown parameter in \"" + text + "\"");
         text.replace(start, end - start + 1, parameter->second);
         start += parameter->second.size();
+        if (text.size() > longestValue) Fail(where, "a value grows too long");
     }
     return text;
 }
@@ -78,6 +84,14 @@ void Amend(Blueprint& target, Blueprint changes, Blueprint& scope) {
     }
 }
 
+/// Roughly the memory that an element takes without its children.
+std::size_t BytesOf(const Blueprint& element) {
+    std::size_t bytes = sizeof element + element.kind.size() + element.where.size();
+    for (const auto& attribute : element.attributes)
+        bytes += sizeof attribute + attribute.name.size() + attribute.value.size() + attribute.where.size();
+    return bytes;
+}
+
 class Reader {
 public:
     explicit Reader(const ResourceFolder& resources) : folder(resources) {}
@@ -115,6 +129,10 @@ private:
         Blueprint node{std::string(element.Name()), element.Where(), {}, {}};
         for (const auto& [name, value] : element.Attributes())
             node.attributes.push_back({name, Substitute(value, parameters, node.where), node.where});
+        if (++depth > deepestNesting) Fail(node.where, "nested too deeply");
+        bytesRead += BytesOf(node);
+        if (bytesRead > mostBytes) Fail(node.where, "the scene grows too large");
+
         for (const XmlElement& childElement : element.Children()) {
             Blueprint child = Read(childElement, parameters);
             if (child.kind == "use")
@@ -122,6 +140,7 @@ private:
             else
                 node.children.push_back(std::move(child));
         }
+        --depth;
         return node;
     }
 
@@ -138,6 +157,8 @@ private:
     const ResourceFolder& folder;
     std::map<std::string, XmlElement> parsed;
     std::vector<std::string> open;
+    int depth = 0;
+    std::size_t bytesRead = 0;
 };
 
 } // namespace

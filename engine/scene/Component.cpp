@@ -29,8 +29,9 @@ void Component::Remove() {
 }
 
 void Component::RemoveNow() {
+    if (!finished) SetEnabled(false);
+    // Its own OnDisable may have removed it.
     if (finished) return;
-    SetEnabled(false);
     Finish();
     MarkGone();
     const auto place = std::ranges::find(owner->components, this, &std::unique_ptr<Component>::get);

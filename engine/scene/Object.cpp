@@ -110,8 +110,10 @@ void Object::Destroy(float delay) {
 }
 
 void Object::DestroyNow() {
-    if (dying) return;
-    Hide();
+    // Marked first, so that a callback can neither show the object again nor destroy it a second time.
+    if (std::exchange(dying, true)) return;
+    shown = false;
+    RefreshActive();
     for (Object* object : Subtree(Hidden::Include)) object->dying = true;
     // Everything hears of its end while the whole tree can still be reached.
     for (Object* object : Subtree(Hidden::Include))

@@ -172,8 +172,8 @@ std::pair<Component*, Description::Call> SceneBuilder::Bind(Object& from, std::s
     const std::string handlerName(call.substr(dot + 1));
 
     Object* target = hasPath ? Resolve(from, call.substr(0, space)) : &from;
-    if (typeName == "Object") return {from.components.front().get(), BindObjectHandler(target, handlerName)};
     if (!target) return {};
+    if (typeName == "Object") return {from.components.front().get(), BindObjectHandler(target, handlerName)};
 
     const ComponentTypes::Type* type = types.Find(typeName);
     const Description::Binder* binder = type ? type->describe().FindHandler(handlerName) : nullptr;

@@ -38,6 +38,8 @@ struct SceneLoader::Pending {
     std::string name;
     std::shared_ptr<SceneLoad> load;
     std::future<ReadScene> reading;
+    /// Dropping a load at once would hold the frame until its files are read.
+    std::unique_ptr<Pending> givenUp;
 };
 
 SceneLoader::SceneLoader(World& home, Resources& assets, const ComponentTypes& known, bool sameEveryTime)
@@ -55,7 +57,8 @@ std::shared_ptr<SceneLoad> SceneLoader::Load(const std::string& name) {
         pending->load->done = true;
         pending->load->error = "given up for " + name;
     }
-    pending = std::make_unique<Pending>();
+    std::unique_ptr<Pending> givenUp = std::exchange(pending, std::make_unique<Pending>());
+    pending->givenUp = std::move(givenUp);
     pending->name = name;
     pending->load = std::make_shared<SceneLoad>();
     pending->reading = std::async(std::launch::async, ReadInBackground, std::ref(resources), name);
@@ -68,6 +71,8 @@ std::shared_ptr<SceneLoad> SceneLoader::Load(int index) {
 }
 
 void SceneLoader::FinishLoad(bool wait) {
+    // Only now have the old scene's objects and its last picture let go of what they used.
+    if (std::exchange(justArrived, false)) resources.ReleaseUnused();
     if (!pending) return;
     if (wait || repeatable) pending->reading.wait();
     pending->load->read = pending->reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -86,7 +91,7 @@ void SceneLoader::FinishLoad(bool wait) {
     }
     active = {arriving->name, IndexOf(arriving->name)};
     world.ReplaceScene(std::move(roots));
-    resources.ReleaseUnused();
+    justArrived = true;
     loaded.Raise(active);
 }
 

@@ -15,7 +15,7 @@ void GridLayout::Describe(Schema<GridLayout>& schema) {
 
 int GridLayout::ColumnsFor(int count) const {
     if (columns > 0) return std::min(columns, count);
-    if (rows > 0) return (count + rows - 1) / rows;
+    if (rows > 0) return (count - 1) / rows + 1;
     constexpr float slack = 0.01f;
     const float width = Rect().Size().x - padding.left - padding.right;
     return std::clamp(FloorToInt((width + spacing.x + slack) / (cellSize.x + spacing.x)), 1, count);

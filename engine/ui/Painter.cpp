@@ -5,7 +5,10 @@ namespace engine {
 void Painter::Draw(const Bounds& area, const TexturePtr& texture, const Bounds& source, const Color& color,
                    Material material) const {
     const Color shown = silhouette ? tint.WithAlpha(tint.a * color.a) : tint * color;
-    if (!(shown.a > 0) || area.IsEmpty() || (toWorld * area).Intersection(clip).IsEmpty()) return;
+    const Bounds onScreen = toWorld * area;
+    if (!(shown.a > 0) || area.IsEmpty() || onScreen.Intersection(clip).IsEmpty()) return;
+    // What a division by zero has placed would upset the renderer, and never equal the last frame's picture.
+    if (!std::isfinite(onScreen.width + onScreen.height)) return;
     const Vec2 low = area.Min();
     const Vec2 high = area.Max();
     const std::array corners{toWorld * low, toWorld * Vec2{high.x, low.y}, toWorld * high,

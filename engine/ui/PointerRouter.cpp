@@ -33,6 +33,13 @@ float DragThreshold() {
 
 void PointerRouter::Route(const Input& input) {
     for (const InputEvent& event : input.PointerEvents()) {
+        if (event.kind == InputEvent::Kind::FocusLost) {
+            for (auto& [id, pointer] : pointers) {
+                Cancel(pointer);
+                if (id != mousePointer) pointer.present = false;
+            }
+            continue;
+        }
         Pointer& pointer = pointers[event.pointer];
         pointer.event.pointer = event.pointer;
         Take(pointer, event);
@@ -69,6 +76,8 @@ void PointerRouter::Take(Pointer& pointer, const InputEvent& event) {
         Send(Taker(Topmost(pointer.event), {Wheel}), Wheel, pointer);
         return;
     }
+    // The release of the last press was lost, or the mouse and the gamepad's cursor both press.
+    if (event.kind == Kind::PointerDown) Cancel(pointer);
     pointer.present = true;
     Move(pointer, event.position);
     if (event.kind != Kind::PointerMove) Hover(pointer);
@@ -104,7 +113,6 @@ void PointerRouter::Hover(Pointer& pointer) const {
 void PointerRouter::Press(Pointer& pointer) {
     const Ref<Object> hit = Topmost(pointer.event);
     pointer.event.pressPosition = pointer.event.position;
-    pointer.dragging = false;
     pointer.pressed = Taker(hit, {PointerAction::Press, PointerAction::Release, Click});
     pointer.clickTarget = Taker(hit, {Click});
     pointer.dragTarget = Taker(hit, {DragBegin, Drag, DragEnd});
@@ -117,6 +125,11 @@ void PointerRouter::Release(Pointer& pointer) {
     Send(std::exchange(pointer.pressed, nullptr), PointerAction::Release, pointer);
     if (clickTarget == Taker(Topmost(pointer.event), {Click})) Send(clickTarget, Click, pointer);
     if (std::exchange(pointer.dragging, false)) Send(dragTarget, DragEnd, pointer);
+}
+
+void PointerRouter::Cancel(Pointer& pointer) {
+    pointer.clickTarget = nullptr;
+    Release(pointer);
 }
 
 void PointerRouter::Send(const Ref<Object>& target, PointerAction action, const Pointer& pointer) {

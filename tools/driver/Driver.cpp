@@ -69,6 +69,11 @@ void Drag(Call& call) {
     call.driver.Drag(from, call.TakePoint(false));
 }
 
+void Focus(Call& call) {
+    if (call.Word(0) != "on" && call.Word(0) != "off") throw std::runtime_error("the focus is either on or off");
+    call.driver.Focus(call.Word(0) == "on");
+}
+
 void PrintPreference(Call& call) {
     const auto stored = Prefs().All().find(call.Word(0));
     const auto text = [](const auto& value) { return fmt::format("{}", value); };
@@ -107,7 +112,7 @@ const std::map<std::string, void (*)(Call&)> commandTable{
      [](Call& call) {
          call.driver.Resize({std::max(call.Number(0), 1.f), std::max(call.Number(1), 1.f)});
      }},
-    {"focus", [](Call& call) { call.driver.Focus(call.Word(0) == "on"); }},
+    {"focus", Focus},
     {"restart", [](Call& call) { call.driver.Restart(); }},
     {"wait", [](Call& call) { call.driver.Wait(call.Number(0)); }},
     {"until", [](Call& call) { call.driver.WaitUntil(call.Word(0), call.words.size() > 1 ? call.Number(1) : 30); }},

@@ -1,6 +1,7 @@
 #include "engine/platform/desktop/DesktopWindow.h"
 
 #include "engine/assets/Numbers.h"
+#include "engine/platform/desktop/Hush.h"
 #include "engine/platform/desktop/QuadRenderer.h"
 
 #include <SDL.h>
@@ -53,6 +54,12 @@ std::optional<InputEvent> WindowEvent(int code) {
     }
 }
 
+bool AnyGamepadLeft() {
+    for (int i = 0; i < SDL_NumJoysticks(); ++i)
+        if (SDL_IsGameController(i)) return true;
+    return false;
+}
+
 void StartVideo(bool offscreen) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -61,7 +68,7 @@ void StartVideo(bool offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    if (Hushed([] { return SDL_InitSubSystem(SDL_INIT_VIDEO); }) != 0)
         throw std::runtime_error(std::string("Cannot open the display: ") + SDL_GetError());
     // Left to itself, SDL falls back on a driver that shows nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -184,7 +191,7 @@ std::optional<InputEvent> DesktopWindow::TranslateGamepad(const SDL_Event& event
     case SDL_CONTROLLERDEVICEREMOVED:
         SDL_GameControllerClose(SDL_GameControllerFromInstanceID(event.cdevice.which));
         stick = {};
-        return InputEvent{Kind::PadDisconnected};
+        return InputEvent{AnyGamepadLeft() ? Kind::PadConnected : Kind::PadDisconnected};
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: return KeyEvent(gamepadKeys, event.cbutton.button, event.cbutton.state == SDL_PRESSED);
     case SDL_CONTROLLERAXISMOTION: {

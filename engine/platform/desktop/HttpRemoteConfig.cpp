@@ -60,6 +60,7 @@ void HttpRemoteConfig::Conclude(const RunningFetch& fetch) {
     const std::string& body = fetch.download->Result().body;
     if (auto fresh = ParseValues(body)) {
         cache.save(body);
+        cache.initial = body;
         Adopt(fetch.request, ConfigOrigin::Remote, std::move(*fresh));
     } else if (auto cached = ParseValues(cache.initial)) {
         Adopt(fetch.request, ConfigOrigin::Cached, std::move(*cached));

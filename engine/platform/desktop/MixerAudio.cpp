@@ -4,6 +4,7 @@
 #include "engine/assets/SoundFile.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SilentAudio.h"
+#include "engine/platform/desktop/Hush.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -139,8 +140,8 @@ private:
 } // namespace
 
 std::unique_ptr<Audio> MakeMixerAudio() {
-    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (started && Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferFrames) == 0) {
+    const bool started = Hushed([] { return SDL_InitSubSystem(SDL_INIT_AUDIO); }) == 0;
+    if (started && Hushed([] { return Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferFrames); }) == 0) {
         Mix_Init(MIX_INIT_OGG);
         return std::make_unique<MixerAudio>();
     }

@@ -1,6 +1,7 @@
 #include "engine/platform/desktop/QuadRenderer.h"
 
 #include "engine/assets/Numbers.h"
+#include "engine/platform/Log.h"
 
 #include <SDL.h>
 
@@ -73,6 +74,16 @@ SDL_Color VertexColor(const Quad& quad, bool premultiply) {
             channel(cover)};
 }
 
+bool IsSolid(const Quad& quad) {
+    return quad.color.a >= 1 && quad.material != Material::Glow && (!quad.texture || quad.texture->IsOpaque());
+}
+
+SDL_BlendMode BlendFor(const Quad& quad, bool premultiplied) {
+    if (IsSolid(quad)) return SDL_BLENDMODE_NONE;
+    if (premultiplied) return PremultipliedBlend();
+    return quad.material == Material::Glow ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
 std::array<SDL_Vertex, 4> Vertices(const Quad& quad, float screenHeight, SDL_Color color) {
     const Vec2 whole = quad.texture ? quad.texture->Size() : Vec2{1, 1};
     const Vec2 low = quad.source.Min();
@@ -97,11 +108,9 @@ SDL_Rect ClipRect(const Bounds& clip, Vec2 screen) {
 bool HidesAll(const Quad& quad, Vec2 screen) {
     const auto& [low, lowRight, high, highLeft] = quad.corners;
     const bool upright = low.y == lowRight.y && low.x == highLeft.x;
-    const bool solid =
-        quad.color.a >= 1 && quad.material != Material::Glow && (!quad.texture || quad.texture->IsOpaque());
     const Bounds covered = Bounds::Between(low, high).Intersection(quad.clip);
     constexpr Vec2 halfPixel{0.5f, 0.5f};
-    return upright && solid && covered.Contains(halfPixel) && covered.Contains(screen - halfPixel);
+    return upright && IsSolid(quad) && covered.Contains(halfPixel) && covered.Contains(screen - halfPixel);
 }
 
 } // namespace
@@ -111,7 +120,6 @@ QuadRenderer::QuadRenderer(SDL_Window* window) {
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
     if (!renderer) throw std::runtime_error(std::string("Cannot draw into the window: ") + SDL_GetError());
     premultiplied = SDL_SetRenderDrawBlendMode(renderer, PremultipliedBlend()) == 0;
-    if (!premultiplied) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 QuadRenderer::~QuadRenderer() {
@@ -170,11 +178,11 @@ void QuadRenderer::Draw(const DrawList& picture, Vec2 size) {
         }
         const auto vertices = Vertices(quad, size.y, VertexColor(quad, premultiplied));
         SDL_Texture* texture = quad.texture ? CopyFor(quad) : nullptr;
-        if (texture) {
-            const bool solid = quad.texture->IsOpaque() && vertices[0].color.a == 0xff;
-            const SDL_BlendMode blend = premultiplied ? PremultipliedBlend() : SDL_BLENDMODE_BLEND;
-            SDL_SetTextureBlendMode(texture, solid ? SDL_BLENDMODE_NONE : blend);
-        }
+        if (quad.texture && !texture) continue;
+        if (texture)
+            SDL_SetTextureBlendMode(texture, BlendFor(quad, premultiplied));
+        else
+            SDL_SetRenderDrawBlendMode(renderer, BlendFor(quad, premultiplied));
         SDL_RenderGeometry(renderer, texture, vertices.data(), vertices.size(), triangles.data(), triangles.size());
     }
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -197,6 +205,8 @@ SDL_Texture* QuadRenderer::CopyFor(const Quad& quad) {
                                               pixels->Width(), pixels->Height())) {
         SDL_UpdateTexture(copy, nullptr, pixels->Rows().data(), pixels->Width() * 4);
         upload.copy.reset(copy, &SDL_DestroyTexture);
+    } else {
+        LogError("Cannot draw the picture " + quad.texture->Name() + ": " + SDL_GetError());
     }
     quad.texture->SaveMemory();
     return upload.copy.get();

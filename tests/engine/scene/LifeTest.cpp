@@ -45,6 +45,14 @@ struct Witness final : Component {
     Ref<Witness> partner;
 };
 
+struct Meddler final : Component {
+    void OnDisable() override {
+        std::exchange(meddle, [](Component&) {})(*this);
+    }
+
+    void (*meddle)(Component&) = nullptr;
+};
+
 class Life : public EngineTest {
 protected:
     Life() { Running().types.Add<Witness>("Witness"); }
@@ -115,6 +123,26 @@ TEST_F(Life, ARoutineMayDestroyItsOwner) {
     witness->Start(witness->DestroyOwner());
     Step(2);
     EXPECT_THAT(story, ElementsAre("A destroyed", "A ran on"));
+}
+
+TEST_F(Life, NothingThatACallbackDoesUpsetsTheDestructionThatCalledIt) {
+    const std::vector<void (*)(Component&)> meddlings{
+        [](Component& self) { self.Owner()->DestroyNow(); }, [](Component& self) { self.Owner()->Show(); },
+        [](Component& self) { self.Owner()->Parent()->DestroyNow(); }, [](Component& self) { self.RemoveNow(); }};
+    for (const auto meddle : meddlings) {
+        for (const bool componentFirst : {false, true}) {
+            Show(R"(<object name="A"><Witness/></object>)");
+            story.clear();
+            const Ref<Object> object = Find("A");
+            const Ref<Meddler> meddler = object->Add<Meddler>();
+            meddler->meddle = meddle;
+            if (componentFirst) meddler->Remove();
+            object->Destroy();
+            Step();
+            EXPECT_FALSE(object || meddler || Find("A"));
+            EXPECT_THAT(story, ElementsAre("A destroyed"));
+        }
+    }
 }
 
 TEST_F(Life, AFailureEndsOnlyItsRoutineAndNamesTheObject) {

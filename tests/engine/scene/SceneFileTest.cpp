@@ -1,3 +1,4 @@
+#include "engine/assets/Strings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -36,9 +37,36 @@ TEST_F(SceneFiles, MistakesNameFileAndLine) {
     }
 }
 
+TEST_F(SceneFiles, FilesThatWouldFillTheStackOrTheMemoryAreRefused) {
+    const auto chain = [this](const std::string& body) {
+        constexpr int links = 40;
+        for (int i = 0; i <= links; ++i) {
+            const std::string uses = i < links ? ReplaceAll(body, "NEXT", std::to_string(i + 1)) : "";
+            files.Write(std::to_string(i) + ".xml", "<template word='w'><object>" + uses + "</object></template>");
+        }
+        return "<use template='0'/>";
+    };
+    const auto expectRefusal = [this](const std::string& objects, const char* complaint) {
+        EXPECT_FALSE(Load(objects));
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(".xml:1"), HasSubstr(complaint))));
+    };
+    const std::string many(100'000, '.');
+    expectRefusal(ReplaceAll(many, ".", "<object>") + ReplaceAll(many, ".", "</object>"), "nested too deeply");
+    expectRefusal(chain("<use template='NEXT'/><use template='NEXT'/>"), "too large");
+    expectRefusal(chain("<use template='NEXT' word='${word}${word}'/>"), "too long");
+}
+
+TEST_F(SceneFiles, APictureIsFreedWithTheSceneThatUsedIt) {
+    Pixels(4, 4).SavePng(files / "dot.png");
+    Show(R"(<object name="Dot"><Image sprite="dot"/></object>)");
+    const std::weak_ptr<Texture> picture = Find<Image>("Dot")->sprite->texture;
+    Show("");
+    EXPECT_TRUE(picture.expired());
+}
+
 TEST_F(SceneFiles, EachUseOfATemplateHasItsOwnParametersChangesAndReferences) {
     files.Write("Templates/Card.xml", R"(<template tint="red">
-        <object name="Card" size="100"><Image color="${tint}" fill="0.5"/><Button onClick="Mark Object.Hide"/>
+        <object name="Card" size="100"><Image color="${tint}" fill="0.5"/><Button onClick="Mark Object.Hide; ?Absent Object.Hide"/>
           <object name="Mark" size="10"/></object></template>)");
     Show(R"(<use template="Templates/Card" name="Left" position="-200 0"/>
             <use template="Templates/Card" name="Right" tint="blue"><Image takesHits="true" fill="1"/>

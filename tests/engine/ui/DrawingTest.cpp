@@ -1,4 +1,5 @@
 #include "engine/ui/Camera.h"
+#include "engine/ui/Compositor.h"
 #include "engine/ui/Image.h"
 #include "tests/support/EngineTest.h"
 
@@ -29,6 +30,31 @@ TEST_F(Drawing, SlicesFillsMasksGroupsAndGreyComeOutAsPixels) {
     EXPECT_THAT(screen.At(250, 50), LooksLike(0.5, 0.5, 0.5));
     EXPECT_THAT(screen.At(310, 50), LooksLike(0, 0, 0));
     EXPECT_THAT(screen.At(1250, 700), LooksLike(0.587, 0.587, 0.587));
+}
+
+TEST_F(Drawing, AGlowAddsLightAndAnOutlineTakesOnlyTheShape) {
+    Pixels green(1, 1);
+    green.Set(0, 0, {0, 1, 0, 1});
+    green.SavePng(files / "green.png");
+    Show(R"(<object><Image color="red"/></object>
+            <object position="-200 0" size="100"><Image sprite="green" material="Glow"/></object>
+            <object size="100"><Image color="blue" material="Glow"/></object>
+            <object position="200 0" size="100"><Image sprite="green"/><Outline color="blue" width="10"/></object>)");
+    const Pixels screen = Running().Screenshot();
+    EXPECT_THAT(screen.At(440, 360), LooksLike(1, 1, 0));
+    EXPECT_THAT(screen.At(640, 360), LooksLike(1, 0, 1));
+    EXPECT_THAT(screen.At(840, 360), LooksLike(0, 1, 0));
+    EXPECT_THAT(screen.At(895, 360), LooksLike(0, 0, 1));
+}
+
+TEST_F(Drawing, WhatHasNoFiniteSizeIsLeftOut) {
+    Show(R"(<object name="Odd"><Image/></object>)");
+    for (const float width : {NAN, INFINITY}) {
+        Find("Odd")->Rect().SetSize({width, 10});
+        DrawList picture;
+        Compose(Running().world, picture);
+        EXPECT_TRUE(picture.quads.empty()) << width;
+    }
 }
 
 TEST_F(Drawing, CamerasKeepToTheirViewportsBeneathOverlaysAndCaptureAtAnySize) {

@@ -79,4 +79,38 @@ TEST_P(Pointer, PanningIsNoTapAndTheViewStaysCovered) {
     EXPECT_NEAR(Find<ScrollView>("View")->NormalizedPosition().x, 0, 0.001);
 }
 
+TEST_P(Pointer, LosingTheFocusEndsAPressWithoutAClickAndLetsGoOfADrag) {
+    Show(R"(<object name="View"><ScrollView content="Picture" inertia="false"/>
+              <object name="Picture" size="2000 720"><Image/><Button/></object></object>)");
+    int clicks = 0;
+    CountClicks("Picture", clicks);
+    Press(middle);
+    Focus(false);
+    EXPECT_FALSE(Controls().IsPointerHeld());
+    Release(middle);
+    EXPECT_EQ(clicks, 0);
+
+    Focus(true);
+    Press(middle);
+    MoveTo(middle + Vec2{50, 0});
+    Focus(false);
+    Focus(true);
+    MoveTo(middle + Vec2{200, 0});
+    EXPECT_TRUE(Controls().Touches().empty());
+    Drag(middle, middle + Vec2{30, 0});
+    EXPECT_NEAR(Find("Picture")->Rect().Position().x, 80, 0.5);
+}
+
+using Fingers = EngineTest;
+
+TEST_F(Fingers, TheNextTapCountsWhereItFallsEvenInTheFrameThatEndsTheLast) {
+    window.Send({InputEvent::Kind::PointerDown, {100, 100}, 7});
+    Step();
+    window.Send({InputEvent::Kind::PointerUp, {100, 100}, 7});
+    window.Send({InputEvent::Kind::PointerDown, middle, 8});
+    Step();
+    EXPECT_TRUE(Controls().WasPressed("Fire1"));
+    EXPECT_EQ(Controls().PointerPosition(), middle);
+}
+
 } // namespace
