@@ -32,6 +32,9 @@ function(add_window_test name script program)
     set_tests_properties(${name} PROPERTIES RESOURCE_LOCK display TIMEOUT 300)
 endfunction()
 
+add_test(NAME Start.SaysInOneLineWhatIsMissing
+    COMMAND "${PROJECT_SOURCE_DIR}/tests/window/start.sh" $<TARGET_FILE:fennow>)
+
 add_executable(widget-gallery tests/window/main.cpp)
 target_link_libraries(widget-gallery PRIVATE engine)
 target_compile_definitions(widget-gallery PRIVATE

@@ -86,8 +86,9 @@ void AppController::LoadJSONFromDefault() {
 Routine AppController::DownloadImage(std::shared_ptr<GalleryGame> game, std::string MediaUrl, std::string savePath) {
     HelpFunctions::CachedImage image{std::move(MediaUrl), std::move(savePath), game->id + "_imageURL",
                                      game->StartCrosspromoImage};
-    return HelpFunctions::FetchCachedImage(
-        this, std::move(image), [game](SpritePtr picture) { game->StartCrosspromoSprite = std::move(picture); });
+    return HelpFunctions::FetchCachedImage(this, std::move(image), [game = std::move(game)](SpritePtr picture) {
+        game->StartCrosspromoSprite = std::move(picture);
+    });
 }
 
 std::shared_ptr<GalleryGame> AppController::GetGame(const std::string& key) const {

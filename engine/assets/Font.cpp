@@ -29,7 +29,8 @@ public:
         if (const auto known = young.find(key); known != young.end()) return known->second;
         const auto earlier = old.find(key);
         Value value = earlier != old.end() ? earlier->second : make();
-        if ((spent += cost(value)) > budget) {
+        spent += cost(value);
+        if (spent > budget) {
             old = std::exchange(young, {});
             spent = 0;
         }
@@ -89,7 +90,7 @@ TextPicture Reduced(const SDL_Surface& surface, int factor, int baseline, float 
         for (int x = 0; x < surface.w; ++x) {
             if (source[x] == 0) continue;
             const int column = x / factor + 1;
-            sums[static_cast<std::size_t>(row * whole.Width() + column)] += source[x];
+            sums[static_cast<std::size_t>(row) * whole.Width() + column] += source[x];
             left = std::min(left, column);
             right = std::max(right, column);
             top = std::min(top, row);

@@ -58,14 +58,19 @@ struct PoolSorter {
     }
 };
 
+void HideAllBut(const ItemList& kept, const ExclusiveGroup& group) {
+    if (group.SaveInactive) return;
+    for (const Ref<Object>& member : group.GroupItems)
+        if (!Holds(kept, member)) HideItem(member);
+}
+
 /// Keeps the first member that is the candidate or is chosen already, hides the others, and gives the one kept.
 Ref<Object> NarrowDown(const ExclusiveGroup& group, const Ref<Object>& candidate, const ItemList& chosen) {
     const auto isShown = [](const Ref<Object>& member) { return member && member->IsActive(); };
     const auto earlier = std::ranges::find_if(
         group.GroupItems, [&](const Ref<Object>& member) { return isShown(member) && Holds(chosen, member); });
     const Ref<Object> kept = earlier != group.GroupItems.end() ? *earlier : isShown(candidate) ? candidate : nullptr;
-    for (const Ref<Object>& member : group.GroupItems)
-        if (member != kept && !group.SaveInactive) HideItem(member);
+    HideAllBut({kept}, group);
     return kept;
 }
 
@@ -123,9 +128,7 @@ ItemList GameLogicFind::PrimeItemsFirst(const ItemList& items) {
 
 ItemList GameLogicFind::AddItems(const ItemList& items, const ItemList* startItems, int maxItems) {
     for (const Ref<Object>& start : startItems ? *startItems : ItemList{})
-        for (const ExclusiveGroup* group : GetGroup(start))
-            for (const Ref<Object>& member : group->GroupItems)
-                if (!group->SaveInactive && !Holds(*startItems, member)) HideItem(member);
+        for (const ExclusiveGroup* group : GetGroup(start)) HideAllBut(*startItems, *group);
 
     const ItemList candidates = PrimeItemsFirst(items);
     if (CountOf(selectedItems) >= itemsToFind) return {};

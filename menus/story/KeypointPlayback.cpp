@@ -81,14 +81,6 @@ Routine AnimatedItemController::MoveToNextKeypoint() {
 
         if (currentKeypointIndex == 0 && isPanorama) co_await Seconds(panoramaDelay);
         Leg leg = BeginLeg(keypoint);
-        if (skipTillNextTimeWait && keypoint.isFixed) {
-            leg.steps = 0;
-        } else if (skipTillNextTimeWait) {
-            // The hurry ends here, and the wait is served in full.
-            ConsumeTap();
-            leg.movePerStep = {};
-            leg.passesTapOn = true;
-        }
         for (int step = 0; step < leg.steps && TakeStep(keypoint, leg, step); ++step)
             co_await Seconds(GameSettings::animationTimePerFrame);
         EndLeg(keypoint);
@@ -114,6 +106,14 @@ AnimatedItemController::Leg AnimatedItemController::BeginLeg(const Keypoint& key
     if (const Ref<Text> shown = ShownText()) leg.startAlpha = shown->color.a;
     leg.startScale = Rect().Scale().x;
     PlaySound(keypoint);
+    if (skipTillNextTimeWait && keypoint.isFixed) {
+        leg.steps = 0;
+    } else if (skipTillNextTimeWait) {
+        // The hurry ends here, and the wait is served in full.
+        ConsumeTap();
+        leg.movePerStep = {};
+        leg.passesTapOn = true;
+    }
     return leg;
 }
 

@@ -59,8 +59,8 @@ Measures RunProcess(const std::string& role, const Task& task, bool verbose) {
     if (status != 0 || waitpid(child, &status, 0) < 0 || status != 0)
         throw std::runtime_error("The " + role + " process failed");
 
-    std::rewind(output.get());
-    const auto measures = nlohmann::json::parse(output.get());
+    if (std::fseek(output.get(), 0, SEEK_SET) != 0) throw std::runtime_error("Cannot read the " + role + " figures");
+    auto measures = nlohmann::json::parse(output.get());
     if (verbose) std::cerr << role << ' ' << measures << '\n';
     return measures;
 }

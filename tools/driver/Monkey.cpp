@@ -38,8 +38,10 @@ public:
             {20, &Antics::Wheel}, {15, &Antics::Pinch}, {10, &Antics::Resize},       {10, &Antics::LookAway},
             {140, &Antics::Rest}, {5, &Antics::Ponder}, {30, &Antics::Look},         {140, &Antics::PlayWell}};
         int draw = random.Int(0, 1000);
-        for (const auto& [chances, antic] : antics)
-            if ((draw -= chances) < 0) return (this->*antic)();
+        for (const auto& [chances, antic] : antics) {
+            if (draw < chances) return (this->*antic)();
+            draw -= chances;
+        }
     }
 
 private:

@@ -20,9 +20,9 @@ struct Witness final : Component {
     void OnDestroy() override { Tell("destroyed"); }
     void Ring() { Tell("rang"); }
 
-    Routine Count(int& laps, float seconds) {
+    Routine Count(int* laps, float seconds) {
         for (;;) {
-            ++laps;
+            ++*laps;
             co_await Seconds(seconds);
         }
     }
@@ -98,7 +98,7 @@ TEST_F(Life, DestructionWaitsForTheFramesEndAndEmptiesHandlesAndSubscriptions) {
 TEST_F(Life, ARoutineStartsAtOnceNeverCatchesUpAndStopsOnlyWhenHidden) {
     const Ref<Witness> witness = Alone();
     int laps = 0;
-    const RoutineHandle counting = witness->Start(witness->Count(laps, 0.001f));
+    const RoutineHandle counting = witness->Start(witness->Count(&laps, 0.001f));
     witness->CallLater(1, &Witness::Ring);
     witness->SetEnabled(false);
     Step(3);

@@ -101,6 +101,21 @@ TEST_P(Pointer, LosingTheFocusEndsAPressWithoutAClickAndLetsGoOfADrag) {
     EXPECT_NEAR(Find("Picture")->Rect().Position().x, 80, 0.5);
 }
 
+TEST_P(Pointer, AButtonShowsEachOfItsStatesDifferently) {
+    Show(R"(<object name="Go" size="100"><Image/><Button/></object>)");
+    const auto brightness = [] { return Find<Graphic>("Go")->stateTint.r; };
+    const float resting = brightness();
+    Press(middle);
+    const float pressed = brightness();
+    EXPECT_LT(pressed, resting);
+    Release(middle);
+    // Only a mouse stays behind to hover.
+    EXPECT_EQ(brightness() > resting, !touch);
+    Find<Button>("Go")->interactable = false;
+    Step();
+    EXPECT_LT(brightness(), pressed);
+}
+
 using Fingers = EngineTest;
 
 TEST_F(Fingers, TheNextTapCountsWhereItFallsEvenInTheFrameThatEndsTheLast) {

@@ -9,7 +9,6 @@ namespace fennow {
 namespace {
 
 using PickItemTest = SmallLevel;
-using testing::ElementsAre;
 using testing::SizeIs;
 
 TEST_F(PickItemTest, ItemsOfOneNameCountDownOneWord) {

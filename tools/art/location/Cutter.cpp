@@ -124,7 +124,7 @@ private:
     std::optional<Piece> SavePiece(const Patch& patch, const std::string& file) const {
         const Rect extent = patch.Extent(Faint);
         if (extent.Empty()) return std::nullopt;
-        const Piece piece{file, extent.Grown(Margin).Within(canvas.Reach())};
+        Piece piece{file, extent.Grown(Margin).Within(canvas.Reach())};
         SavePng(patch.Cropped(piece.area), images / layout.name / file);
         return piece;
     }

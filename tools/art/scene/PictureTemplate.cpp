@@ -79,15 +79,15 @@ private:
         return fmt::format("{:.6f} {:.6f}", x / layout.width, 1 - y / layout.height);
     }
 
-    /// What a group of a parallax layer rests on: the scenery behind it, or else the group itself.
-    const GroupLayout& Support(const GroupLayout& group) const {
+    /// The area that a group of a parallax layer rests on: that of the scenery behind it, or else its own.
+    Rect Support(const GroupLayout& group) const {
         const Rect& own = group.picture.area;
         for (const GroupLayout& other : layout.groups) {
             if (&other == &group) break;
             const Rect& behind = other.picture.area;
             if (other.layer == group.layer && own.x < behind.Right() && behind.x < own.Right()) return Support(other);
         }
-        return group;
+        return own;
     }
 
     /// From the middle of a panorama. The game spreads a layer out by its speed, so what belongs together there is
@@ -95,7 +95,7 @@ private:
     std::string Position(const Rect& area) const {
         double x = MiddleX(area);
         if (current && !current->layer.empty()) {
-            const double fixed = MiddleX(Support(*current).picture.area);
+            const double fixed = MiddleX(Support(*current));
             x = fixed + (x - fixed) / LayerSpeed(*current);
         }
         return fmt::format("{:.2f} {:.2f}", x - layout.width / 2.0, (layout.height - area.height) / 2.0 - area.y);
