@@ -40,7 +40,7 @@ struct Mention {
     std::string_view element;
     std::string_view attribute;
     Kind kind;
-    std::string_view folder = "";
+    std::string_view folder{};
 };
 
 constexpr Mention mentions[] = {
