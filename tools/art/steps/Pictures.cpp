@@ -11,7 +11,7 @@ namespace art {
 
 namespace {
 
-constexpr Cache::Format PictureFormat{"picture", 2};
+constexpr Cache::Format PictureFormat{"picture", 3};
 constexpr Cache::Format ObjectFormat{"object", 1};
 
 constexpr int ObjectSize = 256;
