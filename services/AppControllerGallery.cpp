@@ -37,7 +37,7 @@ void AdoptSavedFeed(AppController& app) {
     if (!Prefs().HasKey(savedFeedKey)) return app.LoadJSONFromDefault();
     if (AdoptFeed(app, Prefs().GetString(savedFeedKey)))
         return VraUtils::VraDebugWarning("gallery JSON not parsed, load saved version");
-    VraUtils::VraDebugError("saved JSON failed parse");
+    VraUtils::VraDebugError("saved JSON failed parse: " + std::string(savedFeedKey));
     app.LoadJSONFromDefault();
 }
 

@@ -49,6 +49,11 @@ bool RouteProgress::LoadRoute() {
     for (const XmlElement& element : document.All("routePoint")) {
         Route point = ReadPoint(element);
         if (point.step.empty() || point.location.empty()) continue;
+        if (GetRouteByStep(point.step)) {
+            // Saved, it would send the player back to the first step of that name.
+            VraUtils::VraDebugError(element.Where() + ": a second point has the step \"" + point.step + '"');
+            continue;
+        }
         if (std::ranges::count(known, point.location) == 0)
             VraUtils::VraDebugError(element.Where() + ": Images/Map/gamemap has no location \"" + point.location + '"');
         route.push_back(std::move(point));

@@ -13,6 +13,8 @@ namespace {
 constexpr int noOlderNumber = -8;
 constexpr int itemsNotCounted = 999;
 constexpr float bestPassStars = 3;
+/// Far beyond any play, and far enough from overflow for whatever is added to a count from a damaged save.
+constexpr int highestCount = 1'000'000;
 
 std::string ModeKey(const std::string& levelName, GameType gameType) {
     return levelName + "_mode" + EnumName(gameType);
@@ -39,7 +41,7 @@ std::string CarriedOverKey(const std::string& prefix, const std::string& levelNa
 }
 
 void CountOneMore(const std::string& key) {
-    Prefs().SetInt(key, std::max(Prefs().GetInt(key), 0) + 1);
+    Prefs().SetInt(key, std::clamp(Prefs().GetInt(key), 0, highestCount) + 1);
 }
 
 void CountFullStars() {
@@ -49,11 +51,11 @@ void CountFullStars() {
 } // namespace
 
 int GetPassCountForLevel(const std::string& levelName) {
-    return Prefs().GetInt("FindGame" + levelName);
+    return std::clamp(Prefs().GetInt("FindGame" + levelName), 0, highestCount);
 }
 
 int GetPassCountForLevel(const std::string& levelName, GameType gameType) {
-    return Prefs().GetInt(ModeKey(levelName, gameType), -1);
+    return std::clamp(Prefs().GetInt(ModeKey(levelName, gameType), -1), -1, highestCount);
 }
 
 void SetPassCountForLevel(const std::string& levelName) {

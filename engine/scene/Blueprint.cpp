@@ -12,7 +12,12 @@
 namespace engine {
 namespace {
 
-using Parameters = std::map<std::string, std::string, std::less<>>;
+struct Parameter {
+    std::string value;
+    /// Empty for the template's own default.
+    std::string givenAt;
+};
+using Parameters = std::map<std::string, Parameter, std::less<>>;
 
 // Far beyond any real scene. A few small templates that use each other could otherwise fill the stack or the memory.
 constexpr int deepestNesting = 100;
@@ -23,17 +28,22 @@ constexpr std::size_t mostBytes = 64 << 20;
     throw std::runtime_error(where + ": " + problem);
 }
 
-std::string Substitute(std::string text, const Parameters& parameters, const std::string& where) {
+/// The attribute's place then also tells where its arguments were written, since a mistake may lie there.
+Blueprint::Attribute Substitute(Blueprint::Attribute attribute, const Parameters& parameters) {
+    std::string& text = attribute.value;
     for (std::size_t start = text.find("${"); start != std::string::npos; start = text.find("${", start)) {
         const std::size_t end = text.find('}', start);
         const auto parameter = parameters.find(text.substr(start + 2, end - start - 2));
         if (end == std::string::npos || parameter == parameters.end())
-            Fail(where, "unknown parameter in \"" + text + "\"");
-        text.replace(start, end - start + 1, parameter->second);
-        start += parameter->second.size();
-        if (text.size() > longestValue) Fail(where, "a value grows too long");
+            Fail(attribute.where, "unknown parameter in \"" + text + "\"");
+        text.replace(start, end - start + 1, parameter->second.value);
+        start += parameter->second.value.size();
+        if (const std::string& origin = parameter->second.givenAt;
+            !origin.empty() && !Contains(attribute.where, origin))
+            attribute.where += ", from " + origin;
+        if (text.size() > longestValue) Fail(attribute.where, "a value grows too long");
     }
-    return text;
+    return attribute;
 }
 
 void Set(Blueprint& target, const Blueprint::Attribute& attribute) {
@@ -102,10 +112,10 @@ public:
         if (std::ranges::count(open, path) > 0) Fail(askedAt, path + " uses itself");
         const XmlElement root = Root(path, askedAt);
         Parameters parameters;
-        for (const auto& [name, fallback] : root.Attributes()) parameters[name] = fallback;
+        for (const auto& [name, fallback] : root.Attributes()) parameters[name] = {fallback};
         std::erase_if(arguments, [&](const Blueprint::Attribute& argument) {
             const auto declared = parameters.find(argument.name);
-            if (declared != parameters.end()) declared->second = argument.value;
+            if (declared != parameters.end()) declared->second = {argument.value, argument.where};
             return declared != parameters.end();
         });
         open.push_back(path);
@@ -128,7 +138,7 @@ private:
     Blueprint Read(const XmlElement& element, const Parameters& parameters) {
         Blueprint node{std::string(element.Name()), element.Where(), {}, {}};
         for (const auto& [name, value] : element.Attributes())
-            node.attributes.push_back({name, Substitute(value, parameters, node.where), node.where});
+            node.attributes.push_back(Substitute({name, value, node.where}, parameters));
         if (++depth > deepestNesting) Fail(node.where, "nested too deeply");
         bytesRead += BytesOf(node);
         if (bytesRead > mostBytes) Fail(node.where, "the scene grows too large");

@@ -74,7 +74,8 @@ bool GivePuzzleHint(GameLogicPuzzle& puzzle, Component& runner) {
         runner.Start(PuzzleRotateHits(&puzzle, Dice().Pick(turned)));
         return true;
     }
-    if (!swaps) VraUtils::VraDebugError("notZEROangleItems index out of range");
+    // No fault: the last piece may still be turning into place.
+    if (!swaps) VraUtils::VraDebugWarning("notZEROangleItems index out of range");
     return false;
 }
 

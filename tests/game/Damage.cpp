@@ -65,7 +65,8 @@ std::vector<std::string> ChangedNames(const std::string& before, const std::stri
                 balance[tag.substr(0, tag.find_first_of(" \n/>"))] += sign;
         const std::vector<std::string> pieces = Split(*text, '"');
         for (std::size_t place = 1; place < pieces.size(); place += 2)
-            for (const std::string& name : Split(pieces[place], ',')) balance[std::string(Trim(name))] += sign;
+            for (const std::string& name : Split(ReplaceAll(pieces[place], "}", ","), ','))
+                balance[std::string(Trim(name))] += sign;
     }
     std::vector<std::string> names;
     for (const auto& [name, count] : balance)

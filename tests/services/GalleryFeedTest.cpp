@@ -30,7 +30,7 @@ protected:
 TEST_F(GalleryFeedTest, WithoutANetworkOrAGoodCopyTheBuiltInFeedServes) {
     platform.preferences->SetString("galleryJSON", "{");
     Stage();
-    EXPECT_THAT(TakeErrors(), ElementsAre("saved JSON failed parse"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("saved JSON failed parse: galleryJSON"));
     ASSERT_EQ(GetGamesForGallery().size(), 6u);
     for (const std::string& id : GetGamesForGallery()) EXPECT_TRUE(GetCatalogueIndex(id)) << id;
 }

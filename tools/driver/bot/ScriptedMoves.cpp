@@ -20,13 +20,15 @@ Ref<Object> KeyInBarFor(const PlaceKeysController& slot) {
 
 bool PlaceKey(Driver& driver) {
     if (!RepositoryCatcher::Instance) return false;
-    for (const Ref<Object>& object : RepositoryCatcher::Instance->slots) {
+    // A copy, since the scene may change while the picture is dragged.
+    const auto slots = RepositoryCatcher::Instance->slots;
+    for (const Ref<Object>& object : slots) {
         // A puzzle removes the slots with the rest of the picture.
         if (!object) continue;
         const PlaceKeysController& slot = *object->Get<PlaceKeysController>();
         const Ref<Object> key = slot.IsActiveSlot() && !slot.keyAtThePlace ? KeyInBarFor(slot) : nullptr;
         const std::optional<Vec2> to = key ? Reach(driver, object) : std::nullopt;
-        const std::optional<Vec2> from = to ? driver.PointOn(*key) : std::nullopt;
+        const std::optional<Vec2> from = to && key ? driver.PointOn(*key) : std::nullopt;
         if (!from) continue;
         driver.Drag(*from, *to);
         return true;
