@@ -85,6 +85,19 @@ Setting BestSetting(const Paragraph& paragraph, const Frame& frame) {
     return best;
 }
 
+/// Breaks the same number of lines at the least width that holds them, so that the last is no stray word.
+void EvenOut(Setting& setting, const Paragraph& paragraph, Frame frame) {
+    if (!setting.fits || setting.lines.size() < 2) return;
+    for (float tooNarrow = setting.size.x / 2; setting.size.x - tooNarrow > setting.fontSize;) {
+        frame.box.x = (tooNarrow + setting.size.x) / 2;
+        Setting trial = SetAt(paragraph, frame, setting.fontSize);
+        if (trial.fits && trial.lines.size() == setting.lines.size())
+            setting = std::move(trial);
+        else
+            tooNarrow = frame.box.x;
+    }
+}
+
 void Truncate(Setting& setting, const Frame& frame) {
     while (setting.lines.size() > 1 && setting.size.y > frame.box.y + slack) {
         setting.lines.pop_back();
@@ -239,6 +252,7 @@ Text::Cache& Text::Refreshed() const {
     if (const Frame frame = FrameOf(*this); cache->frame != frame) {
         cache->frame = frame;
         cache->setting = BestSetting(cache->paragraph, frame);
+        if (bestFit && SpareShares(alignment).x == 0.5f) EvenOut(cache->setting, cache->paragraph, frame);
         if (truncate) Truncate(cache->setting, frame);
         cache->runs = Place(cache->paragraph, cache->setting, frame);
     }

@@ -47,7 +47,7 @@ void TextPanelWorker::RecalculateParams() {
 
 /// The screen's class asks for a size, but two lines must not run into each other.
 float TextPanelWorker::WordSize() const {
-    constexpr float largestShareOfPanel = 0.42f;
+    constexpr float largestShareOfPanel = 0.4f;
     const auto asked = static_cast<float>(GUIParameters::Instance->TextParams.WordsTextSize);
     return std::min(asked, textPanelSize.y * largestShareOfPanel);
 }
@@ -89,6 +89,12 @@ int TextPanelWorker::CountFitting(int first) const {
     return end - first;
 }
 
+int TextPanelWorker::EvenBreak(int latest, int end) const {
+    int secondLine = latest;
+    while (secondLine > 1 && LineLength(secondLine - 1, end) < LineLength(0, secondLine)) --secondLine;
+    return secondLine;
+}
+
 void TextPanelWorker::ArrangeWords() {
     RecalculateParams();
     RemoveAllDelimiters();
@@ -99,8 +105,9 @@ void TextPanelWorker::ArrangeWords() {
     if (placed == WordsCount() || ShowsSilhouettes()) {
         PlaceLine(0, placed, height / 2);
     } else {
-        const int secondLine = placed;
-        placed += CountFitting(secondLine);
+        const int fullLine = placed;
+        placed += CountFitting(fullLine);
+        const int secondLine = EvenBreak(fullLine, placed);
         PlaceLine(0, secondLine, height * GameSettings::centerOfFirstStringInPerncent);
         PlaceLine(secondLine, placed, height * GameSettings::centerOfSecondStringInPerncent);
     }

@@ -49,6 +49,9 @@ private:
     float LineLength(int first, int end) const;
     /// How many entries a line that begins with this one holds; never none.
     int CountFitting(int first) const;
+    /// Where the second line begins for the two to be about equally long, so that no word stands alone under a full
+    /// line.
+    int EvenBreak(int latest, int end) const;
     void PlaceLine(int first, int end, float y);
     void HideExtraWords(int startIndex) const;
     void AddDelimiter(Vec2 position);
