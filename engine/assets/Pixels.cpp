@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #ifdef __GLIBC__
 #include <malloc.h>
+#include <sys/mman.h>
 #endif
 
 #include <memory>
@@ -16,6 +17,7 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr int longestSide = 16384;
+constexpr int largeBlock = 4 << 20;
 constexpr float full = 255;
 
 Surface ViewOf(const Pixels& pixels) {
@@ -26,12 +28,22 @@ Surface ViewOf(const Pixels& pixels) {
 
 bool PrepareForPictures() {
 #ifdef __GLIBC__
-    // Left to itself, the allocator learns to keep blocks of a background's size instead of giving them back.
-    constexpr int largeBlock = 256 * 1024;
+    // Left to itself, the allocator keeps a heap for each loader thread, and in each of them blocks of a background's
+    // size.
+    mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, largeBlock);
+    mallopt(M_TRIM_THRESHOLD, 4 * largeBlock);
 #endif
     // The decoders would otherwise set themselves up on first use, which two threads must not do at once.
     return IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) != 0;
+}
+
+/// Filling a background's memory in small pages takes longer than decoding it.
+void AskForLargePages([[maybe_unused]] void* block, [[maybe_unused]] std::size_t bytes) {
+#ifdef __GLIBC__
+    constexpr std::size_t page = 4096;
+    if (bytes >= largeBlock && std::align(page, page, block, bytes)) madvise(block, bytes, MADV_HUGEPAGE);
+#endif
 }
 
 std::uint8_t ToByte(float channel) {
@@ -43,7 +55,10 @@ std::uint8_t ToByte(float channel) {
 Pixels::Pixels(int pixelWidth, int pixelHeight) : width(pixelWidth), height(pixelHeight) {
     if (width < 0 || height < 0 || width > longestSide || height > longestSide)
         throw std::length_error("a picture cannot be " + std::to_string(width) + " by " + std::to_string(height));
-    rows.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    rows.reserve(count);
+    AskForLargePages(rows.data(), count * sizeof(Rgba));
+    rows.resize(count);
 }
 
 std::optional<Pixels> Pixels::Decode(std::string_view bytes) {

@@ -71,7 +71,8 @@ protected:
         SaveProgress(location);
         Restart();
         Enter(Locations().at(static_cast<std::size_t>(location)), false);
-        if (OneIn(2)) bot::Solve(*this);
+        // After the route's end, the final story comes in place of the level.
+        if (OneIn(2) && Find("GameController")) bot::Solve(*this);
         OpenSaveFolder(saveFolder.Path())->Write(Prefs().All());
         platform.preferences =
             std::make_unique<Preferences>(std::make_unique<WatchedFolder>(saveFolder.Path(), platform, diary));

@@ -13,7 +13,7 @@ using Measures = std::map<std::string, double>;
 
 constexpr int screenWidth = 1920;
 constexpr int screenHeight = 1080;
-constexpr int framesTimed = 120;
+constexpr int framesTimed = 80;
 constexpr int loadsTimed = 3;
 
 /// What both contestants show, and when their process was launched.

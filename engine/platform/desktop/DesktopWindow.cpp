@@ -76,8 +76,6 @@ void StartVideo(bool offscreen) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("Cannot open the display: there is none");
     }
-    // The game runs as well without gamepads.
-    if (!offscreen) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 } // namespace
@@ -137,6 +135,8 @@ void DesktopWindow::Resize(Vec2 newSize) {
 }
 
 std::vector<InputEvent> DesktopWindow::Poll() {
+    // The search for gamepads is slow, so the first frame does not wait for it. The game runs as well without any.
+    if (++polls == 2) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     std::vector<InputEvent> events;
     for (SDL_Event event; SDL_PollEvent(&event) != 0;)
         if (auto translated = Translate(event)) events.push_back(std::move(*translated));

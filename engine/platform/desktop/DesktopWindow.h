@@ -48,6 +48,7 @@ private:
     std::unique_ptr<QuadRenderer> renderer;
     Vec2 size;
     Vec2 stick;
+    std::uint64_t polls = 0;
 };
 
 } // namespace engine
