@@ -53,9 +53,9 @@ struct SiblingGame {
 
 /// The maker's catalogue, this game included. The promotion panels list their icons and covers in this order.
 inline constexpr std::array siblingGames = {
-    SiblingGame{"com.tollimar.saltmarrowlight", "SL"}, SiblingGame{"com.tollimar.amberlinexpress", "AE"},
-    SiblingGame{"com.tollimar.thistlewick", "TW"},     SiblingGame{"com.tollimar.sunkenlibrary", "SU"},
-    SiblingGame{"com.tollimar.winterquay", "WQ"},      SiblingGame{"com.tollimar.duneballoon", "DB"},
+    SiblingGame{"com.tollimar.saltmarrowlight", "SL"},   SiblingGame{"com.tollimar.amberlinexpress", "AE"},
+    SiblingGame{"com.tollimar.thistlewick", "TW"},       SiblingGame{"com.tollimar.sunkenlibrary", "SU"},
+    SiblingGame{"com.tollimar.winterquay", "WQ"},        SiblingGame{"com.tollimar.duneballoon", "DB"},
     SiblingGame{currentGameBundleID, currentGamePrefix},
 };
 

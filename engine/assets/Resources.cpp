@@ -126,13 +126,20 @@ Template Resources::LoadTemplate(std::string_view path) {
     return Logged(path, [&] { return caches->templates.Get(path, load); });
 }
 
-std::vector<TexturePtr> Resources::PreloadTextures(const std::vector<std::string>& paths) {
-    std::vector<TexturePtr> textures(paths.size());
+std::vector<TexturePtr> Resources::PreloadTextures(const std::vector<std::pair<std::string, bool>>& pathsAndShown) {
+    const auto preload = [this](const std::string& path, bool shown) {
+        return caches->textures.Get(path, [&] {
+            TexturePtr texture = DecodeTexture(path);
+            if (texture && !shown) texture->SaveMemory();
+            return texture;
+        });
+    };
+    std::vector<TexturePtr> textures(pathsAndShown.size());
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
-        for (std::size_t i = next++; i < paths.size(); i = next++) {
+        for (std::size_t i = next++; i < textures.size(); i = next++) {
             try {
-                textures[i] = caches->textures.Get(paths[i], [&] { return DecodeTexture(paths[i]); });
+                textures[i] = preload(pathsAndShown[i].first, pathsAndShown[i].second);
             } catch (const std::exception&) {
                 // Logging belongs to the main thread, which meets the same failure when it asks for the picture.
                 textures[i] = nullptr;

@@ -48,7 +48,7 @@ TexturePtr Texture::Decode(std::string name, std::string bytes) {
     std::optional<Pixels> decoded = Pixels::Decode(bytes);
     if (!decoded) return nullptr;
     auto texture = std::make_shared<Texture>(std::move(name), std::move(*decoded));
-    if (texture->opaque) texture->file = std::move(bytes);
+    texture->file = std::move(bytes);
     if (key) kept.Keep(*key, texture);
     return texture;
 }

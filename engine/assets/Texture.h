@@ -20,7 +20,7 @@ public:
     Vec2 Size() const { return size; }
     bool IsOpaque() const { return opaque; }
     const Pixels& Read() const;
-    /// For the renderer, once it has its own copy: a background goes back to being its file until it is next read.
+    /// A picture that came from a file goes back to being that file until it is next read.
     void SaveMemory() const;
 
 private:

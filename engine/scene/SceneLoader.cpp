@@ -6,7 +6,7 @@
 #include "engine/scene/World.h"
 
 #include <future>
-#include <set>
+#include <map>
 
 namespace engine {
 namespace {
@@ -17,18 +17,19 @@ struct ReadScene {
     std::vector<TexturePtr> pictures;
 };
 
-/// Every attribute value that could be the path of a resource.
-void CollectPaths(const Blueprint& element, std::set<std::string>& paths) {
+/// Every attribute value that could be the path of a resource, and whether any object that names it starts out shown.
+void CollectPaths(const Blueprint& element, bool shown, std::map<std::string, bool>& paths) {
+    if (const auto* hidden = element.Find("hidden"); hidden && hidden->value == "true") shown = false;
     for (const auto& attribute : element.attributes)
         if (attribute.value.find('/') != std::string::npos && attribute.value.find(' ') == std::string::npos)
-            paths.insert(attribute.value);
-    for (const Blueprint& child : element.children) CollectPaths(child, paths);
+            paths[attribute.value] |= shown;
+    for (const Blueprint& child : element.children) CollectPaths(child, shown, paths);
 }
 
 ReadScene ReadInBackground(Resources& resources, const std::string& name) {
     Blueprint blueprint = ReadBlueprint(resources.Folder(), "Scenes/" + name);
-    std::set<std::string> paths;
-    CollectPaths(blueprint, paths);
+    std::map<std::string, bool> paths;
+    CollectPaths(blueprint, true, paths);
     return {std::move(blueprint), resources.PreloadTextures({paths.begin(), paths.end()})};
 }
 

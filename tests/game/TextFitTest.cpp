@@ -236,6 +236,15 @@ INSTANTIATE_TEST_SUITE_P(Screens, LevelTextFit,
                          testing::Values(Shape{"Desktop", "1280 720 96"}, Shape{"Phone", "2400 1080 420"}),
                          [](const auto& shape) { return shape.param.name; });
 
+TEST_F(TextFit, TheBoxWithTheBonusLevel) {
+    Enter("ClockTower");
+    Win();
+    Wait(3);
+    TapCorner();
+    WaitUntil("Award2");
+    Look("prize-bonus", 1.6f);
+}
+
 TEST_F(TextFit, TheWinScreensOffersAndRewards) {
     Saved().DeleteKey("PlayerRatedGame");
     Serve("varRequiredPreviousStars", "1:5");
@@ -243,7 +252,7 @@ TEST_F(TextFit, TheWinScreensOffersAndRewards) {
     Win();
     Look("prize-waiting", 3);
     TapCorner();
-    WaitUntil("Award2");
+    WaitUntil("Award1");
     Look("prize-box", 1.6f);
     OpenLootboxes();
 
