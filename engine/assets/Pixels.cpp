@@ -46,6 +46,11 @@ void AskForLargePages([[maybe_unused]] void* block, [[maybe_unused]] std::size_t
 #endif
 }
 
+/// SDL keeps a failure's message for each thread, and frees it only for the threads that it has started itself.
+struct ThreadTidier {
+    ~ThreadTidier() { SDL_TLSCleanup(); }
+};
+
 std::uint8_t ToByte(float channel) {
     return static_cast<std::uint8_t>(RoundToInt(Clamp01(channel) * full));
 }
@@ -63,6 +68,7 @@ Pixels::Pixels(int pixelWidth, int pixelHeight) : width(pixelWidth), height(pixe
 
 std::optional<Pixels> Pixels::Decode(std::string_view bytes) {
     [[maybe_unused]] static const bool ready = PrepareForPictures();
+    [[maybe_unused]] thread_local const ThreadTidier tidier;
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return std::nullopt;
     const Surface decoded(IMG_isPNG(stream) ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream), &SDL_FreeSurface);
