@@ -17,7 +17,7 @@ function(add_test_program name)
 endfunction()
 
 find_sources(engine_test_sources tests/engine)
-add_test_program(engine-tests ${engine_test_sources} tests/support/KeepLibraries.cpp)
+add_test_program(engine-tests ${engine_test_sources} tests/support/LeakCheck.cpp)
 target_link_libraries(engine-tests PRIVATE engine PkgConfig::ENGINE_LIBRARIES PkgConfig::TEST_SOUNDS)
 
 find_sources(game_test_sources tests)
