@@ -24,6 +24,8 @@ public:
     /// Records whether the piece is at home, and has the board test for the solution.
     void CheckPosition();
     void MoveToPosition(Vec2 target);
+    /// The place where the piece rests, or will rest when its move ends; for the piece in hand, the place it came from.
+    Vec2 Destination() const;
 
     bool IsHome() const;
     bool IsUpright() const;
@@ -58,6 +60,8 @@ private:
     /// For the piece in hand: the piece under the pointer.
     Ref<Object> mouseOverPosition;
     Vec2 startMovingPosition;
+    /// Where the current move ends.
+    Vec2 moveTarget;
     RoutineHandle move;
     bool isSwapable = false;
     bool isSwapableAndRotating = false;

@@ -29,7 +29,13 @@ void PuzzlePick::MoveToPosition(Vec2 target) {
     LetGo();
     isTargetable = false;
     move.Stop();
+    moveTarget = target;
     move = Start(MoveTo(target));
+}
+
+Vec2 PuzzlePick::Destination() const {
+    if (move.IsRunning()) return moveTarget;
+    return checkPress ? startMovingPosition : Rect().Position();
 }
 
 // The parent of the board has the board's own rectangle, so a position means the same in both.

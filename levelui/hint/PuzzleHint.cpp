@@ -35,13 +35,14 @@ void MoveTile(std::string_view role, const Ref<Object>& tile, Vec2 place) {
     tile->Get<PuzzlePick>()->MoveToPosition(place);
 }
 
-/// The tile changes places with the one that sits on its home.
+/// The tile changes places with the one that sits on its home. Tiles on their way count at the place they are bound
+/// for, or the one on the home would be sent to a spot between two places.
 void PuzzleSwitchHits(const GameLogicPuzzle& puzzle, const Ref<Object>& tile) {
-    const Vec2 from = tile->Rect().Position();
+    const Vec2 from = tile->Get<PuzzlePick>()->Destination();
     const Vec2 home = tile->Get<PuzzlePick>()->startPosition;
     MoveTile("Hint", tile, home);
     for (const Ref<Object>& other : puzzle.allActiveItems)
-        if (other && other != tile && Distance(other->Rect().Position(), home) < samePlaceDistance)
+        if (other && other != tile && Distance(other->Get<PuzzlePick>()->Destination(), home) < samePlaceDistance)
             return MoveTile("Second", other, from);
 }
 

@@ -4,9 +4,12 @@
 #include "gamelogic/puzzle/GameLogicPuzzle.h"
 #include "gamelogic/puzzle/PuzzlePick.h"
 #include "levelui/endscreen/EndGame.h"
+#include "levelui/hint/PuzzleHint.h"
 #include "tests/gamelogic/rules/ScriptedLevelTest.h"
 
 #include <fmt/format.h>
+
+#include <set>
 
 namespace fennow {
 namespace {
@@ -99,6 +102,37 @@ TEST_F(Puzzle, ADropSwapsWithARestingPieceAndOtherwiseGoesBack) {
     Wait(1);
     EXPECT_EQ(Place(1), second);
     ExpectTrueRecords();
+}
+
+// A hint may pick a piece on its way. The piece on its home must then go where that one is bound, not to the spot
+// between two places where it happens to be.
+TEST_F(Puzzle, AHintDuringASwapLeavesEveryPieceOnAPlace) {
+    Enter("Study", GameType::Puzzle);
+    Wait(1);
+    const auto setAt = [](int number, Vec2 place) {
+        Piece(number).Rect().SetPosition(place);
+        Piece(number).CheckPosition();
+    };
+    const auto home = [](int number) { return Piece(number).startPosition; };
+    for (int round = 0; round < 3; ++round) {
+        for (int number = 1; number <= std::ssize(Board().allActiveItems); ++number) setAt(number, home(number));
+        const int squatter = 3 * round + 1, partner = squatter + 1, mover = squatter + 2;
+        setAt(mover, home(squatter));
+        setAt(squatter, home(mover));
+        Piece(mover).MoveToPosition(home(partner));
+        Piece(partner).MoveToPosition(home(squatter));
+        ASSERT_TRUE(GivePuzzleHint(Board(), Board()));
+        Wait(1);
+
+        std::set<std::pair<float, float>> places, homes;
+        for (int number = 1; number <= std::ssize(Board().allActiveItems); ++number) {
+            places.emplace(Place(number).x, Place(number).y);
+            homes.emplace(home(number).x, home(number).y);
+        }
+        EXPECT_EQ(places, homes) << "round " << round;
+    }
+    bot::Solve(*this);
+    EXPECT_TRUE(IsWon());
 }
 
 TEST_F(Puzzle, OfTwoPiecesOnOneSpotOneGoesToTheFreePlace) {
