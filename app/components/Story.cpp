@@ -1,6 +1,5 @@
 #include "app/Components.h"
 
-#include "menus/story/AnimatedItemController.h"
 #include "menus/story/LoadSceneAnimationController.h"
 #include "menus/story/LoadScreenController.h"
 #include "menus/story/PremenuManager.h"
@@ -9,7 +8,6 @@
 namespace fennow {
 
 void AddStoryComponents(ComponentTypes& types) {
-    types.Add<AnimatedItemController>("AnimatedItemController");
     types.Add<LoadSceneAnimationController>("LoadSceneAnimationController");
     types.Add<LoadScreenController>("LoadScreenController");
     types.Add<PremenuManager>("PremenuManager");

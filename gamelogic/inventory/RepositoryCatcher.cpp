@@ -11,10 +11,10 @@
 #include "gamelogic/inventory/KeyPictures.h"
 #include "gamelogic/inventory/PlaceKeysController.h"
 #include "gamelogic/inventory/TransformKeys.h"
+#include "gamelogic/modes/LevelEnd.h"
 #include "gamelogic/rules/GamePlayManager.h"
 #include "gamelogic/taskpanel/TextPanelWorker.h"
 #include "gamelogic/view/GUIPanelResizer.h"
-#include "levelui/endscreen/EndGame.h"
 
 namespace fennow {
 
@@ -164,7 +164,7 @@ Routine RepositoryCatcher::StandardEnd() {
 void RepositoryCatcher::SetScoreAndEndGame() {
     AppController& app = *AppController::Instance;
     if (app.ScoreValue() == 0) app.SetScoreValue(TruncateToInt(clock.Total()));
-    Find<EndGame>("GameController")->DialogTrue();
+    Find<LevelEnd>("GameController")->DialogTrue();
 }
 
 } // namespace fennow

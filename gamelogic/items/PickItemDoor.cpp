@@ -4,8 +4,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
 #include "gamelogic/items/PickItem.h"
+#include "gamelogic/modes/LevelEnd.h"
 #include "gamelogic/view/PanoramaScrollingManager.h"
-#include "levelui/endscreen/EndGame.h"
 
 namespace fennow {
 namespace {
@@ -37,7 +37,7 @@ Routine ScaleTo(Ref<Object> door) {
 } // namespace
 
 void PickItem::Enter() {
-    Find<EndGame>("GameController")->CallLater(enteringSeconds, &EndGame::DialogTrue);
+    Find<LevelEnd>("GameController")->CallLater(enteringSeconds, &LevelEnd::DialogTrue);
     Get<Button>()->interactable = false;
     Start(ScaleTo(Owner()));
 }

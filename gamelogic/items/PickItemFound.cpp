@@ -11,9 +11,9 @@
 #include "engine/ui/Image.h"
 #include "gamelogic/inventory/RepositoryCatcher.h"
 #include "gamelogic/items/PickItem.h"
+#include "gamelogic/keypoints/AnimatedItemController.h"
 #include "gamelogic/modes/GameLogicFindPair.h"
 #include "gamelogic/rules/GamePlayManager.h"
-#include "menus/story/AnimatedItemController.h"
 
 namespace fennow {
 namespace {

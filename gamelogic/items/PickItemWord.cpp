@@ -6,10 +6,10 @@
 #include "engine/ui/Text.h"
 #include "gamelogic/items/PickItem.h"
 #include "gamelogic/modes/GameLogicFindPair.h"
+#include "gamelogic/modes/LevelEnd.h"
 #include "gamelogic/rules/GamePlayManager.h"
 #include "gamelogic/taskpanel/TaskObjectScript.h"
 #include "gamelogic/taskpanel/TextPanelWorker.h"
-#include "levelui/endscreen/EndGame.h"
 
 namespace fennow {
 namespace {
@@ -22,7 +22,7 @@ void ReportLastFind(GameLogicFind& mode, const std::string& actor) {
     mode.isNullItems = true;
     mode.DisableScoreHolderHelper();
     if (GamePlayManager::Report(Rule::ET_didFindLastItem, actor))
-        mode.Get<EndGame>()->readyToShowEndscreen = false;
+        mode.Get<LevelEnd>()->readyToShowEndscreen = false;
     else
         mode.TaskPanel()->SayWellDone();
 }

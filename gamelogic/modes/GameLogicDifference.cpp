@@ -8,9 +8,9 @@
 #include "engine/scene/Schema.h"
 #include "engine/ui/Image.h"
 #include "gamelogic/items/PickItem.h"
+#include "gamelogic/modes/LevelEnd.h"
 #include "gamelogic/rules/GamePlayManager.h"
 #include "gamelogic/taskpanel/TextPanelWorker.h"
-#include "levelui/endscreen/EndGame.h"
 
 namespace fennow {
 
@@ -155,12 +155,12 @@ void GameLogicDifference::CheckCountDifference() {
     ChangeText();
     if (!isNullItems) return;
     Start(DisableScoreHolder());
-    if (GamePlayManager::Report(Rule::ET_didFindLastItem)) Get<EndGame>()->readyToShowEndscreen = false;
+    if (GamePlayManager::Report(Rule::ET_didFindLastItem)) Get<LevelEnd>()->readyToShowEndscreen = false;
 }
 
 void GameLogicDifference::DeactivateItem(const Ref<Object>& item) {
     if (Withdraw(selectedItemsLeft, item->Name())) {
-        if (--selectedItemsCount == 0) Get<EndGame>()->readyToShowEndscreen = false;
+        if (--selectedItemsCount == 0) Get<LevelEnd>()->readyToShowEndscreen = false;
         ChangeText();
     }
     Withdraw(selectedItemsRight, item->Name());

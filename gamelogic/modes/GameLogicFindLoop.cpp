@@ -8,8 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gamelogic/modes/GameLogicFind.h"
+#include "gamelogic/modes/LevelEnd.h"
 #include "gamelogic/modes/PlayArea.h"
-#include "levelui/endscreen/EndGame.h"
 
 namespace fennow {
 namespace {
@@ -31,7 +31,7 @@ void MeasureMouseTravel() {
         VraDebugOut("GameLogicFind : summaryTouchMoving = " + FormatFloat(app.summaryTouchMoving));
 }
 
-bool IsWinScreenOpen(const EndGame& end) {
+bool IsWinScreenOpen(const LevelEnd& end) {
     return (end.dialog && end.dialog->IsActive()) || (end.steamDialog && end.steamDialog->IsActive());
 }
 
@@ -148,7 +148,7 @@ void GameLogicFind::RunMissWindow() {
 }
 
 void GameLogicFind::Punish() {
-    if (IsWinScreenOpen(*Get<EndGame>())) {
+    if (IsWinScreenOpen(*Get<LevelEnd>())) {
         VraDebugOut("Skip bonus - score dialog is opened");
         countPress = 0;
         return;

@@ -10,10 +10,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "gamelogic/modes/LevelEnd.h"
 #include "gamelogic/puzzle/PuzzlePick.h"
 #include "gamelogic/rules/GamePlayManager.h"
 #include "gamelogic/taskpanel/TextPanelWorker.h"
-#include "levelui/endscreen/EndGame.h"
 
 namespace fennow {
 
@@ -152,12 +152,12 @@ void GameLogicPuzzle::Finish() {
     if (std::exchange(endGame, true)) return;
     for (const Ref<Object>& piece : allActiveItems) piece->Get<Image>()->takesHits = false;
     if (GamePlayManager::Report(Rule::ET_didFindLastItem)) {
-        Get<EndGame>()->readyToShowEndscreen = false;
+        Get<LevelEnd>()->readyToShowEndscreen = false;
         return;
     }
     if (findText && AppController::ShowAutoWellDoneForLevel(HelpFunctions::GetSceneName()))
         findText->text = LanguageController::GetString("Well done!");
-    Get<EndGame>()->CallLater(endDelay, &EndGame::DialogTrue);
+    Get<LevelEnd>()->CallLater(endDelay, &LevelEnd::DialogTrue);
 }
 
 void GameLogicPuzzle::CheckForSamePositions(Vec2 position) {

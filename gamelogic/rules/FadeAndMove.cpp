@@ -1,13 +1,13 @@
 #include "engine/Services.h"
 #include "engine/motion/ParticleEmitter.h"
 #include "engine/ui/Image.h"
+#include "gamelogic/keypoints/AnimatedItemController.h"
 #include "gamelogic/puzzle/GameLogicPuzzle.h"
 #include "gamelogic/rules/GamePlayManager.h"
 #include "gamelogic/rules/ScriptController.h"
 #include "gamelogic/rules/Steps.h"
 #include "gamelogic/view/LevelController.h"
 #include "gamelogic/view/PuzzleResiser.h"
-#include "menus/story/AnimatedItemController.h"
 
 namespace fennow {
 

@@ -3,9 +3,9 @@
 #include "engine/scene/Schema.h"
 #include "gamelogic/items/PickItem.h"
 #include "gamelogic/items/Touchable.h"
+#include "gamelogic/keypoints/AnimatedItemController.h"
 #include "gamelogic/rules/GamePlayManager.h"
 #include "gamelogic/rules/Steps.h"
-#include "menus/story/AnimatedItemController.h"
 
 namespace fennow {
 

@@ -6,9 +6,9 @@
 #include "engine/motion/ParticleEmitter.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Canvas.h"
+#include "gamelogic/keypoints/AnimatedItemController.h"
 #include "gamelogic/puzzle/GameLogicPuzzle.h"
 #include "gamelogic/view/LevelController.h"
-#include "menus/story/AnimatedItemController.h"
 
 namespace fennow {
 

@@ -2,7 +2,7 @@
 
 #include "engine/Services.h"
 #include "engine/scene/Schema.h"
-#include "levelui/endscreen/EndGame.h"
+#include "gamelogic/modes/LevelEnd.h"
 
 namespace fennow {
 
@@ -22,7 +22,7 @@ void PanoramaScrollingManager::OnCreate() {
 
 void PanoramaScrollingManager::OnStart() {
     PanoramaLayer::OnStart();
-    endScreen = Find<EndGame>("GameController")->dialog;
+    endScreen = Find<LevelEnd>("GameController")->dialog;
 }
 
 void PanoramaScrollingManager::OnFrame() {

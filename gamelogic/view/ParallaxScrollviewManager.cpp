@@ -3,8 +3,8 @@
 #include "engine/Services.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/ScrollView.h"
+#include "gamelogic/keypoints/AnimatedItemController.h"
 #include "gamelogic/view/PanoramaScrollingManager.h"
-#include "menus/story/AnimatedItemController.h"
 
 namespace fennow {
 

@@ -6,15 +6,15 @@
 #include "engine/Services.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ScrollView.h"
+#include "gamelogic/modes/LevelEnd.h"
 #include "gamelogic/view/GUIPanelResizer.h"
 #include "gamelogic/view/ZoomCanvas.h"
-#include "levelui/endscreen/EndGame.h"
 
 namespace fennow {
 namespace {
 
 bool IsEndScreenShown() {
-    const Ref<EndGame> end = Find<EndGame>("GameController");
+    const Ref<LevelEnd> end = Find<LevelEnd>("GameController");
     return end && end->dialog && end->dialog->IsActive();
 }
 

@@ -1,8 +1,8 @@
 #include "menus/story/ElementLayout.h"
 
 #include "engine/assets/Strings.h"
-#include "menus/story/Keypoint.h"
-#include "menus/story/ScriptValues.h"
+#include "gamelogic/keypoints/Keypoint.h"
+#include "gamelogic/keypoints/ScriptValues.h"
 
 namespace fennow {
 namespace {

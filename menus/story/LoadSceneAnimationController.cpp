@@ -13,9 +13,9 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Image.h"
+#include "gamelogic/keypoints/AnimatedItemController.h"
 #include "gamelogic/rules/GamePlayManager.h"
 #include "menus/packs/LoadingSceneTransition.h"
-#include "menus/story/AnimatedItemController.h"
 #include "menus/story/PremenuManager.h"
 #include "menus/story/StoryExits.h"
 #include "services/ADsManager.h"
@@ -50,8 +50,13 @@ void LoadSceneAnimationController::Describe(Schema<LoadSceneAnimationController>
     schema.Field("moveNext", &LoadSceneAnimationController::moveNext);
 }
 
-void LoadSceneAnimationController::OnStart() {
+void LoadSceneAnimationController::TakeInstance() {
     if (!Instance) Instance = this;
+    first = Instance;
+}
+
+void LoadSceneAnimationController::OnStart() {
+    TakeInstance();
     if (HelpFunctions::IsPreMenu()) OfferStartPanel();
     if (AppController::Instance->showLoadscreen && loadingPanel) loadingPanel->Show();
 }
@@ -81,7 +86,7 @@ void LoadSceneAnimationController::SetPlaying(bool playing) {
 }
 
 void LoadSceneAnimationController::StartAllAnimations() {
-    if (!Instance) Instance = this;
+    TakeInstance();
     // A story that follows close on another must not be hidden by that one's closing.
     StopRoutines();
     isAnimationEnded = false;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/Prelude.h"
+#include "gamelogic/keypoints/StoryPlayer.h"
 
 namespace fennow {
 
 /// Plays a story screen: starts its elements, turns taps into beats, and decides what follows its end.
-class LoadSceneAnimationController final : public Component {
+class LoadSceneAnimationController final : public StoryPlayer {
 public:
     static inline Ref<LoadSceneAnimationController> Instance;
 
@@ -14,8 +14,8 @@ public:
     void StartAllAnimations();
     /// One beat; ignored in the story's first two seconds.
     void MoveToNextKeypoint();
-    void StopAllWaitings();
-    void CheckForEndOfAllAnimations();
+    void StopAllWaitings() override;
+    void CheckForEndOfAllAnimations() override;
     /// From 0 to 1.
     void UpdateProgressBar(float progress);
     /// Built, and not yet started.
@@ -23,8 +23,6 @@ public:
 
     /// The pre-menu's start panel.
     Ref<Object> crossPromoPanel;
-    /// Each carries an AnimatedItemController.
-    std::vector<Ref<Object>> activeElements;
     /// What the rules are told at the end; "_preScript" when empty.
     std::string scriptName;
     /// Asks for a beat as soon as one is allowed.
@@ -38,6 +36,8 @@ private:
     void OnDisable() override { SetPlaying(false); }
     void OnDestroy() override;
 
+    /// The first live story keeps it.
+    void TakeInstance();
     void SetPlaying(bool playing);
     void OfferStartPanel() const;
     Routine AllowTapsLater();

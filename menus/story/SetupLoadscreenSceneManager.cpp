@@ -10,8 +10,8 @@
 #include "engine/scene/Schema.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "gamelogic/keypoints/ScriptValues.h"
 #include "menus/story/LoadSceneAnimationController.h"
-#include "menus/story/ScriptValues.h"
 #include "menus/story/StoryExits.h"
 
 namespace fennow {

@@ -6,10 +6,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
+#include "gamelogic/keypoints/AnimatedItemController.h"
+#include "gamelogic/keypoints/ScriptValues.h"
 #include "gamelogic/taskpanel/TextMarkup.h"
-#include "menus/story/AnimatedItemController.h"
 #include "menus/story/ElementLayout.h"
-#include "menus/story/ScriptValues.h"
 #include "menus/story/SetupLoadscreenSceneManager.h"
 
 namespace fennow {

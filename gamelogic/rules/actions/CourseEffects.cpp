@@ -4,9 +4,9 @@
 #include "core/helpers/Results.h"
 #include "core/helpers/Scenes.h"
 #include "engine/Services.h"
+#include "gamelogic/modes/LevelEnd.h"
 #include "gamelogic/rules/GamePlayManager.h"
 #include "gamelogic/rules/actions/Effects.h"
-#include "levelui/endscreen/EndGame.h"
 
 namespace fennow::actions {
 
@@ -31,7 +31,7 @@ void SetLocationUnlocked(const Cue& cue, bool unlocked) {
 } // namespace
 
 void Complete(const Cue&) {
-    if (const Ref<EndGame> end = Find<EndGame>("GameController")) end->DialogTrue();
+    if (const Ref<LevelEnd> end = Find<LevelEnd>("GameController")) end->DialogTrue();
 }
 
 void OpenTarget(const Cue& cue) {

@@ -3,10 +3,10 @@
 #include "core/helpers/Assets.h"
 #include "core/helpers/ModeSwitches.h"
 #include "core/helpers/Scenes.h"
+#include "gamelogic/keypoints/AnimatedItemController.h"
 #include "gamelogic/rules/ScriptController.h"
 #include "gamelogic/rules/actions/Effects.h"
 #include "levelui/panel/GameButtonsPanel.h"
-#include "menus/story/AnimatedItemController.h"
 #include "menus/story/LoadSceneAnimationController.h"
 #include "menus/story/SetupLoadscreenSceneManager.h"
 

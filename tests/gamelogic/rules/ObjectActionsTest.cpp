@@ -1,9 +1,9 @@
 #include "engine/motion/ParticleEmitter.h"
 #include "gamelogic/inventory/RepositoryCatcher.h"
 #include "gamelogic/items/PickItem.h"
+#include "gamelogic/keypoints/AnimatedItemController.h"
 #include "gamelogic/modes/GameLogicFind.h"
 #include "gamelogic/rules/ScriptController.h"
-#include "menus/story/AnimatedItemController.h"
 #include "tests/gamelogic/rules/ScriptedLevelTest.h"
 
 namespace fennow {

@@ -1,9 +1,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "gamelogic/keypoints/AnimatedItemController.h"
 #include "gamelogic/view/LevelController.h"
 #include "gamelogic/view/PanoramaScrollingManager.h"
 #include "levelui/panel/GameButtonsPanel.h"
-#include "menus/story/AnimatedItemController.h"
 #include "tests/menus/story/StoryTest.h"
 
 namespace fennow {

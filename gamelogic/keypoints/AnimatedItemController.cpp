@@ -1,4 +1,4 @@
-#include "menus/story/AnimatedItemController.h"
+#include "gamelogic/keypoints/AnimatedItemController.h"
 
 #include "core/helpers/Assets.h"
 #include "core/ui/GUIParameters.h"
@@ -12,7 +12,6 @@
 #include "gamelogic/view/LevelController.h"
 #include "gamelogic/view/PanoramaScrollingManager.h"
 #include "gamelogic/view/PuzzleResiser.h"
-#include "menus/story/LoadSceneAnimationController.h"
 
 namespace fennow {
 namespace {
@@ -99,7 +98,7 @@ void AnimatedItemController::StartAnimation() {
 }
 
 void AnimatedItemController::AdjustZooming() {
-    if (Owner()->GetAbove<LoadSceneAnimationController>()) return;
+    if (Owner()->GetAbove<StoryPlayer>()) return;
     if (PanoramaScrollingManager::Instance) isPanorama = true;
     const Ref<Object> picture = Find("BackgroundArt");
     if (!picture) return;

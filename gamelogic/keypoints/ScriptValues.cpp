@@ -1,4 +1,4 @@
-#include "menus/story/ScriptValues.h"
+#include "gamelogic/keypoints/ScriptValues.h"
 
 #include "engine/assets/Numbers.h"
 #include "gamelogic/taskpanel/TextMarkup.h"

@@ -2,11 +2,10 @@
 
 #include "core/Prelude.h"
 #include "engine/assets/Xml.h"
-#include "menus/story/Keypoint.h"
+#include "gamelogic/keypoints/Keypoint.h"
+#include "gamelogic/keypoints/StoryPlayer.h"
 
 namespace fennow {
-
-class LoadSceneAnimationController;
 
 /// Takes a picture or a text through a list of keypoints, and flips through frames. It serves the elements of story
 /// screens and the animated objects of levels.
@@ -73,7 +72,7 @@ private:
     void OnFrame() override;
 
     bool BelongsToStory() const { return isImage || isText || isImageWithText; }
-    Ref<LoadSceneAnimationController> Story() const;
+    Ref<StoryPlayer> Story() const;
     void ReadVisibility();
     void ScaleContents(float factor, bool withSize);
 

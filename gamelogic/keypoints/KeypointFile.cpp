@@ -1,6 +1,6 @@
 #include "engine/assets/Strings.h"
-#include "menus/story/AnimatedItemController.h"
-#include "menus/story/ScriptValues.h"
+#include "gamelogic/keypoints/AnimatedItemController.h"
+#include "gamelogic/keypoints/ScriptValues.h"
 
 namespace fennow {
 namespace {

@@ -1,4 +1,4 @@
-#include "menus/story/Keypoint.h"
+#include "gamelogic/keypoints/Keypoint.h"
 
 #include "engine/assets/Strings.h"
 

@@ -5,10 +5,9 @@
 #include "engine/assets/Numbers.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "gamelogic/keypoints/AnimatedItemController.h"
 #include "gamelogic/rules/GamePlayManager.h"
 #include "gamelogic/rules/ScriptController.h"
-#include "menus/story/AnimatedItemController.h"
-#include "menus/story/LoadSceneAnimationController.h"
 
 namespace fennow {
 namespace {
@@ -184,9 +183,9 @@ Routine AnimatedItemController::AnimationCoroutine() {
     ReportEnd();
 }
 
-Ref<LoadSceneAnimationController> AnimatedItemController::Story() const {
-    if (auto own = Owner()->GetAbove<LoadSceneAnimationController>()) return own;
-    const auto& playing = LoadSceneAnimationController::Instance;
+Ref<StoryPlayer> AnimatedItemController::Story() const {
+    if (auto own = Owner()->GetAbove<StoryPlayer>()) return own;
+    const Ref<StoryPlayer>& playing = StoryPlayer::first;
     const bool linked = playing && playing->IsWorking() && std::ranges::count(playing->activeElements, Owner()) > 0;
     return linked ? playing : nullptr;
 }
