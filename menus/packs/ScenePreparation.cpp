@@ -94,7 +94,8 @@ bool LoadingSceneTransition::NeedsConsent() const {
     return !downloadOnDemandAssetPackage && gameAssetManager->IsOnDemand(PackOfScene());
 }
 
-// A scene of the on-demand packs takes precedence over one of the same name that came with the installation.
+// A match among the on-demand scenes wins over one that came with the installation. The scene itself is read by its
+// name through the registered bundles; the path tells the log where it was found.
 std::string LoadingSceneTransition::FindScenePath() const {
     std::string found;
     for (const char* bundleName : {scenesBundle, onDemandScenesBundle}) {
@@ -166,7 +167,7 @@ Routine LoadingSceneTransition::FetchMissingPack() {
 }
 
 Routine LoadingSceneTransition::ActivateWhenReady() {
-    LogInfo(scenePath);
+    if (!scenePath.empty()) LogInfo(scenePath);
     const std::shared_ptr<SceneLoad> load = Scenes().Load(sceneToLoad);
     load->allowActivation = false;
     while (!load->IsDone() && (load->Progress() < readProgress || !readyToLoadScene)) {
