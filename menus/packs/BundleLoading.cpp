@@ -56,8 +56,8 @@ void LoadingSceneTransition::StartLoadingAssetBundlesFromAssetPacks() {
     if (loadingAssetBundlesInProgress) return;
     totalBundlesToLoad = 0;
     currentBundlesLoaded = 0;
-    loadingAssetBundlesInProgress = true;
     Names queue = QueueBundles();
+    loadingAssetBundlesInProgress = true;
     totalBundlesToLoad = static_cast<int>(queue.size());
     if (std::exchange(firstLoad, false)) {
         downloadSizeRoutine = Start(GetDownloadSize(gameAssetManager->installtimeAssetPackNameList,
