@@ -8,6 +8,9 @@
 #include "engine/platform/AssetPacks.h"
 #include "menus/packs/LoadingSceneTransition.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace fennow {
 namespace {
 
@@ -18,25 +21,27 @@ using Names = GameAssetManager::Names;
 constexpr const char* standBundle = "stand";
 constexpr float pauseAfterBundle = 1;
 
-/// The bundles of one run, each once and only while it is not registered.
+/// The bundles of one run, in the order in which they are read.
 struct BundleQueue {
     const GameAssetManager& registry;
-    bool consent;
     Names names;
 
-    void Add(const std::string& name) {
-        const bool allowed = registry.IsInstallTime(name) || (consent && registry.IsOnDemand(name));
-        if (allowed && !registry.GetAssetBundleForName(name) && std::ranges::count(names, name) == 0)
-            names.push_back(name);
+    bool IsQueued(const std::string& name) const { return std::ranges::count(names, name) > 0; }
+    bool IsRegistered(const std::string& name) const { return registry.GetAssetBundleForName(name) != nullptr; }
+    void Add(const std::string& name) { names.push_back(name); }
+    void AddMissing(const std::string& name) {
+        if (!IsRegistered(name) && !IsQueued(name)) Add(name);
     }
 };
 
-/// The packs of the route's locations, from the current step on.
+/// The packs of the route's locations from the current step on, each once.
 Names RoutePacks(const GameAssetManager& registry) {
     AppController& app = *AppController::Instance;
     Names packs;
-    for (auto index = static_cast<std::size_t>(app.CurrentStepIndex()); index < app.route.size(); ++index)
-        packs.push_back(registry.PackOfFolder(AppController::GetFolderNameForLevel(app.route[index].location)));
+    for (auto index = static_cast<std::size_t>(app.CurrentStepIndex()); index < app.route.size(); ++index) {
+        const std::string pack = registry.PackOfFolder(AppController::GetFolderNameForLevel(app.route[index].location));
+        if (std::ranges::count(packs, pack) == 0) packs.push_back(pack);
+    }
     return packs;
 }
 
@@ -49,80 +54,155 @@ GameAssetManager::Asset LoadFrom(const Bundle& bundle, const std::string& file) 
 
 void LoadingSceneTransition::StartLoadingAssetBundlesFromAssetPacks() {
     if (loadingAssetBundlesInProgress) return;
+    totalBundlesToLoad = 0;
+    currentBundlesLoaded = 0;
     Names queue = QueueBundles();
-    firstLoad = false;
     loadingAssetBundlesInProgress = true;
+    totalBundlesToLoad = static_cast<int>(queue.size());
+    if (std::exchange(firstLoad, false)) {
+        downloadSizeRoutine = Start(GetDownloadSize(gameAssetManager->installtimeAssetPackNameList,
+                                                    gameAssetManager->ondemandAssetPackNameList),
+                                    Errors::KeepQuiet);
+    }
     bundleRoutine = Start(LoadAssetBundlesFromAssetPacks(std::move(queue)), Errors::KeepQuiet);
 }
 
-// What the player is about to need comes first, then what the route will need, then the rest.
+// The first run reads what the player is about to need first, then what the route will need; later runs begin with
+// the pack of the scene being prepared. Every run then fills in whatever else is still missing.
 Names LoadingSceneTransition::QueueBundles() {
     const GameAssetManager& registry = *gameAssetManager;
-    BundleQueue queue{registry, downloadOnDemandAssetPackage, {}};
-    if (!firstLoad && !sceneToLoad.empty()) firstSceneFolderToLoad = AppController::GetFolderNameForLevel(sceneToLoad);
-    const std::string firstPack = registry.PackOfFolder(firstSceneFolderToLoad);
-    queue.Add(firstLoad && !registry.IsOnDemand(firstPack) ? scenesBundle : onDemandScenesBundle);
-    queue.Add(firstPack);
-    queue.Add(scenesBundle);
-    if (firstLoad)
-        for (const std::string& pack : RoutePacks(registry)) queue.Add(pack);
+    const Names& installTime = registry.installtimeAssetPackNameList;
+    const Names& onDemand = registry.ondemandAssetPackNameList;
+    const bool consent = downloadOnDemandAssetPackage;
+    BundleQueue queue{registry, {}};
 
-    for (const std::string& pack : registry.installtimeAssetPackNameList) queue.Add(pack);
-    for (const std::string& pack : registry.ondemandAssetPackNameList) queue.Add(pack);
-    if (registry.installtimeAssetPackNameList.empty()) VraDebugWarning("InstallTimeList empty");
-    if (!queue.consent)
-        VraDebugWarning("Skip OnDemandList");
-    else if (registry.ondemandAssetPackNameList.empty())
-        VraDebugWarning("OnDemandList empty");
+    if (firstLoad) {
+        const std::string firstPack = registry.PackOfFolder(firstSceneFolderToLoad);
+        if (!firstPack.empty() && registry.IsInstallTime(firstPack)) {
+            queue.Add(scenesBundle);
+            queue.Add(firstPack);
+        } else if (consent && !firstPack.empty() && registry.IsOnDemand(firstPack)) {
+            queue.Add(onDemandScenesBundle);
+            queue.Add(firstPack);
+        }
+        for (const std::string& pack : RoutePacks(registry)) {
+            if (!installTime.empty()) {
+                queue.AddMissing(scenesBundle);
+                if (registry.IsInstallTime(pack)) queue.AddMissing(pack);
+            }
+            if (consent && registry.IsOnDemand(pack)) queue.AddMissing(pack);
+        }
+    } else {
+        if (!sceneToLoad.empty()) firstSceneFolderToLoad = AppController::GetFolderNameForLevel(sceneToLoad);
+        // Only a game with on-demand packs has a bundle of their scenes to read.
+        if (consent && !onDemand.empty() && !queue.IsRegistered(onDemandScenesBundle)) queue.Add(onDemandScenesBundle);
+        const std::string firstPack = registry.PackOfFolder(firstSceneFolderToLoad);
+        const bool allowed = registry.IsInstallTime(firstPack) || (consent && registry.IsOnDemand(firstPack));
+        if (!firstPack.empty() && allowed) queue.AddMissing(firstPack);
+    }
+
+    if (installTime.empty()) {
+        VraDebugWarning("InstallTimeList empty");
+    } else {
+        queue.AddMissing(scenesBundle);
+        for (const std::string& pack : installTime) queue.AddMissing(pack);
+    }
+    if (onDemand.empty() || !consent) {
+        VraDebugWarning(consent ? "OnDemandList empty" : "Skip OnDemandList");
+    } else {
+        for (const std::string& pack : onDemand) queue.AddMissing(pack);
+    }
     return queue.names;
 }
 
 Routine LoadingSceneTransition::LoadAssetBundlesFromAssetPacks(Names queue) {
     VraDebugWarning("AssetBundleQueue have " + std::to_string(queue.size()) + " names");
-    std::size_t currentBundlesLoaded = 0;
+    int failed = 0;
     for (const std::string& name : queue) {
         currentlyLoadingAssetBundleName = name;
         const Pending<LoadedBundle> read = Outside().assetPacks->Load(name);
         co_await Answered(read);
         VraDebugWarning("Get bundle " + name);
         co_await Seconds(pauseAfterBundle);
-        if (!read->Result().Ok()) {
-            VraDebugError("Couldn't load bundle " + name + ": " + read->Result().error);
-            continue;
-        }
-        gameAssetManager->AddAssetBundle(name, read->Result().bundle);
-        VraDebugWarning("Get assets " + name);
-        if (name == gameAssetManager->PackOfFolder(firstSceneFolderToLoad) && loadingSceneState != LOADING_ASSETS)
-            SetLoadingSceneState(LOADING_COMPLETE);
-        if (++currentBundlesLoaded == queue.size()) VraDebugWarning("All AssetBundles loaded");
+        if (!RegisterBundle(name, read->Result())) ++failed;
     }
     if (loadingSceneState == LOADING_ASSETBUNDLES) SetLoadingSceneState(LOADING_COMPLETE);
     loadingAssetBundlesInProgress = false;
     currentlyLoadingAssetBundleName.clear();
-    if (currentBundlesLoaded == queue.size()) co_return;
+    if (failed == 0) co_return;
 
     VraDebugWarning("Shedule LoadingAssetBundles");
     co_await Seconds(bundleRetrySeconds);
     if (!loadingSceneInProgress) SetLoadingSceneState(LOADING_ASSETBUNDLES);
 }
 
-void LoadingSceneTransition::StartLoadingAssets() {
-    std::vector<GameAssetManager::BundlePtr> bundles;
-    for (const auto& [name, bundle] : gameAssetManager->AssetBundles())
-        if (name == PackOfScene() || name == standBundle) bundles.push_back(bundle);
-    assetRoutine.Stop();
-    assetRoutine = Start(LoadAssetsFromQueue(std::move(bundles)), Errors::KeepQuiet);
+bool LoadingSceneTransition::RegisterBundle(const std::string& name, const LoadedBundle& read) {
+    const std::string failure = "Couldn't load bundle " + name;
+    try {
+        if (!read.Ok() || gameAssetManager->GetAssetBundleForName(name)) {
+            // The reader says why a bundle did not come; the reason goes with the report.
+            VraDebugError(read.error.empty() ? failure : failure + ": " + read.error);
+            return false;
+        }
+        gameAssetManager->AddAssetBundle(name, read.bundle);
+        VraDebugWarning("Get assets " + name);
+        ++currentBundlesLoaded;
+        if (name == gameAssetManager->PackOfFolder(firstSceneFolderToLoad) && loadingSceneState != LOADING_ASSETS)
+            SetLoadingSceneState(LOADING_COMPLETE);
+        if (currentBundlesLoaded == totalBundlesToLoad) VraDebugWarning("All AssetBundles loaded");
+        return true;
+    } catch (const std::exception& error) {
+        VraDebugError(failure + ": " + error.what());
+        return false;
+    }
 }
 
-Routine LoadingSceneTransition::LoadAssetsFromQueue(std::vector<GameAssetManager::BundlePtr> bundles) {
-    for (const GameAssetManager::BundlePtr& bundle : bundles) {
-        for (const std::string& file : bundle->Names()) {
-            const std::string name = GameAssetManager::AssetName(file);
-            if (gameAssetManager->AssetsContain(name)) continue;
-            co_await NextFrame();
-            gameAssetManager->AddAsset(name, LoadFrom(*bundle, file));
-        }
+// No store that this game runs on tells the size of a pack before it is delivered, so nothing is measured: the
+// routine only gathers the names that a store with sizes would be asked about.
+Routine LoadingSceneTransition::GetDownloadSize(Names installTime, Names onDemand) {
+    Names all = std::move(installTime);
+    std::ranges::move(onDemand, std::back_inserter(all));
+    co_await NextFrame();
+}
+
+void LoadingSceneTransition::StartLoadingAssets() {
+    currentItemsLoaded = 0;
+    const std::string scenePack = sceneToLoad.empty() ? "" : PackOfScene();
+    for (const auto& [name, bundle] : gameAssetManager->AssetBundles()) {
+        if (name != standBundle && (scenePack.empty() || name != scenePack)) continue;
+        for (const std::string& file : bundle->Names())
+            if (!gameAssetManager->AssetsContain(GameAssetManager::AssetName(file)))
+                assetQueue.push({.assetName = file, .assetBundle = bundle});
     }
+    totalItemsToLoad = static_cast<int>(assetQueue.size());
+    assetRoutine.Stop();
+    assetRoutine = Start(LoadAssetsFromQueue(), Errors::KeepQuiet);
+}
+
+Routine LoadingSceneTransition::LoadAssetsFromQueue() {
+    if (totalItemsToLoad == 0) {
+        SetLoadingSceneState(LOADING_COMPLETE);
+        co_return;
+    }
+    while (!assetQueue.empty()) {
+        const GameAssetReference entry = std::move(assetQueue.front());
+        assetQueue.pop();
+        const GameAssetManager::BundlePtr bundle = entry.assetBundle.lock();
+        if (!bundle) {
+            // It no longer counts, or the run would never be complete.
+            --totalItemsToLoad;
+            CompleteOnceAllAssetsLoaded();
+            continue;
+        }
+        co_await NextFrame();
+        gameAssetManager->AddAsset(GameAssetManager::AssetName(entry.assetName), LoadFrom(*bundle, entry.assetName));
+        ++currentItemsLoaded;
+        CompleteOnceAllAssetsLoaded();
+    }
+}
+
+void LoadingSceneTransition::CompleteOnceAllAssetsLoaded() {
+    if (currentItemsLoaded != totalItemsToLoad) return;
     VraDebugWarning("All assets loaded");
     SetLoadingSceneState(LOADING_COMPLETE);
 }

@@ -6,6 +6,8 @@
 #include "engine/assets/Strings.h"
 #include "engine/scene/Schema.h"
 
+#include <algorithm>
+
 namespace fennow {
 namespace {
 
@@ -28,10 +30,9 @@ void GameAssetManager::OnCreate() {
     if (!GameSettings::useAssetBundles) return Owner()->Destroy();
     Owner()->SurviveSceneLoads();
 
-    Names allAssetPackNameList = installtimeAssetPackNameList;
-    std::ranges::copy(ondemandAssetPackNameList, std::back_inserter(allAssetPackNameList));
-    std::erase(allAssetPackNameList, scenesBundle);
-    std::erase(allAssetPackNameList, onDemandScenesBundle);
+    Names allAssetPackNameList;
+    std::ranges::remove_copy(installtimeAssetPackNameList, std::back_inserter(allAssetPackNameList), scenesBundle);
+    std::ranges::remove_copy(ondemandAssetPackNameList, std::back_inserter(allAssetPackNameList), onDemandScenesBundle);
     if (foldersList.size() < allAssetPackNameList.size())
         throw std::runtime_error("foldersList has no folder for the pack " + allAssetPackNameList[foldersList.size()]);
     for (std::size_t i = 0; i < allAssetPackNameList.size(); ++i)

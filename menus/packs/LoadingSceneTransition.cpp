@@ -18,12 +18,23 @@ using namespace VraUtils;
 constexpr const char* consentKey = "downloadOnDemandAssetPackage";
 constexpr float startDelay = 0.2f;
 
-/// The folder whose pack is likely to be needed first.
-std::string FirstFolder(AppController& app) {
-    const std::string location =
-        app.hasRoute ? app.GetLocationOnRoute() : app.GetLevelNameByIndex(app.GetNextLocation() - 1);
-    const auto record = app.GetLevelParameters(location.empty() ? app.GetLevelNameByIndex(1) : location);
+std::string FolderOf(AppController& app, const std::string& location) {
+    const auto record = app.GetLevelParameters(location);
     return record ? record->FolderName : "";
+}
+
+/// The folder whose pack is likely to be needed first. Without a route the guess is one scene beyond the next
+/// location, and the second location stands in when there is no guess at all.
+std::string FirstFolder(AppController& app) {
+    std::string folder;
+    try {
+        const std::string location =
+            app.hasRoute ? app.GetLocationOnRoute(false) : app.GetLevelNameByIndex(app.GetNextLocation() - 1);
+        if (!location.empty()) folder = FolderOf(app, location);
+    } catch (const std::exception&) {
+        // A half-read route or map only costs the guess.
+    }
+    return folder.empty() ? FolderOf(app, app.GetLevelNameByIndex(1)) : folder;
 }
 
 /// Reports and forgets a routine that an exception has ended.
@@ -60,11 +71,13 @@ void LoadingSceneTransition::OnCreate() {
     Instance = this;
     if (!gameAssetManager) gameAssetManager = Get<GameAssetManager>();
     downloadOnDemandAssetPackage = Prefs().GetString(consentKey) == "true";
+    haveOnDemandAssetPackage = !gameAssetManager->ondemandAssetPackNameList.empty();
 }
 
 Routine LoadingSceneTransition::BeginLoading() {
     co_await Seconds(startDelay);
     firstSceneFolderToLoad = FirstFolder(*AppController::Instance);
+    assetQueue = {};
     SetLoadingSceneState(LOADING_ASSETBUNDLES);
 }
 
@@ -97,6 +110,7 @@ void LoadingSceneTransition::OnFrame() {
         loadingAssetBundlesInProgress = false;
         CallLater(bundleRetrySeconds, &LoadingSceneTransition::StartLoadingAssetBundlesFromAssetPacks);
     }
+    TakeFailure(downloadSizeRoutine, "Err:");
 }
 
 void LoadingSceneTransition::OnFocus(bool focused) {
@@ -109,6 +123,7 @@ void LoadingSceneTransition::PauseCoroutines(bool pause) {
     pause ? sceneStep.Pause() : sceneStep.Resume();
     PauseOrResume(assetRoutine, "LoadAssetsFromQueue", pause);
     PauseOrResume(bundleRoutine, "LoadAssetBundlesFromAssetPacks", pause);
+    PauseOrResume(downloadSizeRoutine, "GetAssetBundleSizes", pause);
 }
 
 void LoadingSceneTransition::ShowDialog() {

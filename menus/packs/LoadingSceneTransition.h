@@ -1,6 +1,13 @@
 #pragma once
 
 #include "menus/packs/GameAssetManager.h"
+#include "menus/packs/GameAssetReference.h"
+
+#include <queue>
+
+namespace engine {
+struct LoadedBundle;
+}
 
 namespace fennow {
 
@@ -34,6 +41,12 @@ public:
     Ref<GameAssetManager> gameAssetManager;
     LoadingSceneState loadingSceneState = LOADING_STARTUP;
     std::string currentlyLoadingAssetBundleName;
+    /// Progress of the current bundle run and of the current asset run.
+    int totalBundlesToLoad = 0;
+    int currentBundlesLoaded = 0;
+    int totalItemsToLoad = 0;
+    int currentItemsLoaded = 0;
+    const std::queue<GameAssetReference>& AssetQueue() const { return assetQueue; }
 
 private:
     void OnCreate() override;
@@ -46,8 +59,12 @@ private:
     void StartLoadingAssetBundlesFromAssetPacks();
     GameAssetManager::Names QueueBundles();
     Routine LoadAssetBundlesFromAssetPacks(GameAssetManager::Names queue);
+    /// False when the bundle is reported as not loaded.
+    bool RegisterBundle(const std::string& name, const LoadedBundle& read);
+    Routine GetDownloadSize(GameAssetManager::Names installTime, GameAssetManager::Names onDemand);
     void StartLoadingAssets();
-    Routine LoadAssetsFromQueue(std::vector<GameAssetManager::BundlePtr> bundles);
+    Routine LoadAssetsFromQueue();
+    void CompleteOnceAllAssetsLoaded();
 
     // The scene.
     Routine LoadSceneAssync(bool skipLoadingAssets);
@@ -56,6 +73,8 @@ private:
     Routine RetryLoadLevel();
     Routine BackUpLoader();
     Wait UntilComplete() const;
+    /// The path of `sceneToLoad` among the scenes of the two scene bundles; empty when neither has it.
+    std::string FindScenePath() const;
     std::string PackOfScene() const;
     bool IsPackMissing() const;
     bool NeedsConsent() const;
@@ -64,17 +83,22 @@ private:
     /// Set, even if its object is gone, from the dialog's opening until the loader closes it.
     std::optional<Ref<Object>> confirmDialogInstance;
     std::string sceneToLoad;
+    std::string scenePath;
     std::string firstSceneFolderToLoad;
     bool firstLoad = true;
     bool readyToLoadScene = false;
     bool loadingSceneInProgress = false;
     bool loadingAssetBundlesInProgress = false;
+    bool haveOnDemandAssetPackage = true;
     bool downloadOnDemandAssetPackage = false;
+    /// What one asset run leaves unloaded, the next one loads first.
+    std::queue<GameAssetReference> assetQueue;
     RoutineHandle sceneRoutine;
     /// The step of the scene routine that it is waiting for.
     RoutineHandle sceneStep;
     RoutineHandle assetRoutine;
     RoutineHandle bundleRoutine;
+    RoutineHandle downloadSizeRoutine;
 };
 
 constexpr std::array<std::string_view, 5> EnumNames(LoadingSceneTransition::LoadingSceneState) {

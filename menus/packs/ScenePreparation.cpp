@@ -5,7 +5,9 @@
 #include "core/helpers/Device.h"
 #include "core/helpers/Scenes.h"
 #include "engine/Services.h"
+#include "engine/assets/Bundle.h"
 #include "engine/assets/Strings.h"
+#include "engine/platform/Log.h"
 #include "menus/packs/LoadingSceneTransition.h"
 #include "menus/story/LoadSceneAnimationController.h"
 
@@ -27,6 +29,20 @@ constexpr float readProgress = 0.9f;
 void ShowProgress(float progress) {
     if (!GameSettings::useLoadingScreen || !IsLoadingScreen() || !AppController::Instance->showLoadscreen) return;
     if (LoadSceneAnimationController::Instance) LoadSceneAnimationController::Instance->UpdateProgressBar(progress);
+}
+
+/// The part of a path after its last "/", without the extension.
+std::string_view FileStem(std::string_view path) {
+    path.remove_prefix(path.rfind('/') + 1);
+    return path.substr(0, path.rfind('.'));
+}
+
+/// The scenes that a bundle holds, by their paths inside it.
+std::vector<std::string> ScenePaths(const Bundle& bundle) {
+    std::vector<std::string> paths;
+    std::ranges::copy_if(bundle.Names(), std::back_inserter(paths),
+                         [](const std::string& name) { return name.starts_with("Scenes/"); });
+    return paths;
 }
 
 void ShowActiveScenesInfo() {
@@ -78,6 +94,23 @@ bool LoadingSceneTransition::NeedsConsent() const {
     return !downloadOnDemandAssetPackage && gameAssetManager->IsOnDemand(PackOfScene());
 }
 
+// A match among the on-demand scenes wins over one that came with the installation. The scene itself is read by its
+// name through the registered bundles; the path tells the log where it was found.
+std::string LoadingSceneTransition::FindScenePath() const {
+    std::string found;
+    for (const char* bundleName : {scenesBundle, onDemandScenesBundle}) {
+        const GameAssetManager::BundlePtr bundle = gameAssetManager->GetAssetBundleForName(bundleName);
+        if (!bundle) continue;
+        for (const std::string& path : ScenePaths(*bundle)) {
+            LogInfo(path);
+            if (FileStem(path) != sceneToLoad) continue;
+            found = path;
+            break;
+        }
+    }
+    return found;
+}
+
 Wait LoadingSceneTransition::UntilComplete() const {
     return Until([this] { return loadingSceneState == LOADING_COMPLETE; });
 }
@@ -97,12 +130,15 @@ Routine LoadingSceneTransition::LoadSceneAssync(bool skipLoadingAssets) {
         SetLoadingSceneState(LOADING_ASSETS);
         co_await complete;
     }
+    co_await NextFrame();
+    scenePath = FindScenePath();
     // The engine loads one scene at a time, and the load screen may still be on its way.
     const Wait undisturbed = Until([] { return !AppController::Instance->loadSceneInProgress; });
     co_await undisturbed;
     sceneStep = Start(ActivateWhenReady(), Errors::KeepQuiet);
     co_await Finished(sceneStep);
     loadingSceneInProgress = false;
+    Assets().ReleaseUnused();
 }
 
 Routine LoadingSceneTransition::FetchMissingPack() {
@@ -112,7 +148,7 @@ Routine LoadingSceneTransition::FetchMissingPack() {
     co_await idle;
     if (!IsPackMissing()) co_return;
 
-    if (!gameAssetManager->ondemandAssetPackNameList.empty()) {
+    if (haveOnDemandAssetPackage) {
         VraDebugWarning("Waiting for consent");
         const Wait agreed = Until([this] { return !NeedsConsent(); });
         co_await agreed;
@@ -131,6 +167,7 @@ Routine LoadingSceneTransition::FetchMissingPack() {
 }
 
 Routine LoadingSceneTransition::ActivateWhenReady() {
+    if (!scenePath.empty()) LogInfo(scenePath);
     const std::shared_ptr<SceneLoad> load = Scenes().Load(sceneToLoad);
     load->allowActivation = false;
     while (!load->IsDone() && (load->Progress() < readProgress || !readyToLoadScene)) {
@@ -141,6 +178,7 @@ Routine LoadingSceneTransition::ActivateWhenReady() {
     ShowProgress(1);
     co_await NextFrame();
     AppController::Instance->levelToLoad = GetSceneIndex(sceneToLoad);
+    AppController::Instance->showLoadscreen = false;
     load->allowActivation = true;
     co_await Answered(load);
     ShowActiveScenesInfo();
@@ -154,13 +192,17 @@ Routine LoadingSceneTransition::ActivateWhenReady() {
 
 Routine LoadingSceneTransition::RetryLoadLevel() {
     co_await Seconds(pauseBeforeRetry);
-    const std::string scenePath = "Scenes/" + sceneToLoad;
+    scenePath.clear();
+    if (const GameAssetManager::BundlePtr scenes = gameAssetManager->GetAssetBundleForName(scenesBundle))
+        for (const std::string& path : ScenePaths(*scenes))
+            if (Contains(path, sceneToLoad)) scenePath = path;
     VraDebugWarning("RetryLoadLevel" + scenePath);
     const std::shared_ptr<SceneLoad> load = Scenes().Load(sceneToLoad);
     co_await Answered(load);
-    if (load->Error().empty())
+    if (load->Error().empty()) {
         loadingSceneInProgress = false;
-    else
+        Assets().ReleaseUnused();
+    } else
         sceneStep = Start(BackUpLoader(), Errors::KeepQuiet);
 }
 

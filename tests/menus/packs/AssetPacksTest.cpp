@@ -1,5 +1,7 @@
 #include "core/AppController.h"
 #include "core/helpers/Results.h"
+#include "engine/assets/Bundle.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/scripted/ScriptedPlatform.h"
 #include "engine/ui/Text.h"
 #include "menus/packs/ConfirmDownloadAssetBundlesManager.h"
@@ -36,6 +38,20 @@ protected:
         Wait(1);
     }
 
+    /// The loader once the install-time bundles are in, a few frames into loading the assets of the stand's bundle.
+    LoadingSceneTransition& StartStandAssets() {
+        Restart();
+        Wait(10);
+        LoadingSceneTransition& loader = *LoadingSceneTransition::Instance;
+        EXPECT_EQ(loader.loadingSceneState, LoadingSceneTransition::LOADING_COMPLETE);
+        loader.SetLoadingSceneState(LoadingSceneTransition::LOADING_ASSETS);
+        EXPECT_EQ(loader.totalItemsToLoad, standAssets);
+        Step(3);
+        return loader;
+    }
+
+    /// The pictures of the stand, which are loaded for every level.
+    static constexpr int standAssets = 9;
     Flipped<bool> packs{GameSettings::useAssetBundles, true};
 };
 
@@ -105,11 +121,46 @@ TEST_F(AssetPacksTest, ADamagedBundleIsReportedAndReadAgainLater) {
 }
 
 TEST_F(AssetPacksTest, ReadingRestsWhileTheGameHasNoFocus) {
+    options.development = true;
+    std::vector<std::string> warnings;
+    const LogListener log([&warnings](LogLevel, std::string_view line) { warnings.emplace_back(line); });
     Restart();
-    Play("wait 0.5\nfocus off\nwait 5");
+    ASSERT_TRUE(LoadingSceneTransition::Instance);
+    while (LoadingSceneTransition::Instance->loadingSceneState == LoadingSceneTransition::LOADING_STARTUP) Step();
+    // The sizes are gathered in the frame after the first run begins, so this is the last moment to catch them.
+    Play("focus off\nwait 5");
+    EXPECT_THAT(warnings, IsSupersetOf({"Pause LoadAssetBundlesFromAssetPacks", "Pause GetAssetBundleSizes"}));
     EXPECT_THAT(Store().requested, ElementsAre("scenes"));
     Play("focus on\nwait 2");
+    EXPECT_THAT(warnings, IsSupersetOf({"Resume LoadAssetBundlesFromAssetPacks", "Resume GetAssetBundleSizes"}));
     EXPECT_THAT(Store().requested, Contains("gasstation"));
+}
+
+TEST_F(AssetPacksTest, AnAssetRunTakesOverWhatAnInterruptedOneLeftInTheQueue) {
+    LoadingSceneTransition& loader = StartStandAssets();
+    const int leftOver = static_cast<int>(loader.AssetQueue().size());
+    const int registered = loader.currentItemsLoaded;
+    ASSERT_GT(leftOver, 0);
+    loader.SetLoadingSceneState(LoadingSceneTransition::LOADING_COMPLETE);
+    loader.SetLoadingSceneState(LoadingSceneTransition::LOADING_ASSETS);
+    // What is still unregistered is queued again behind what was left.
+    EXPECT_EQ(loader.totalItemsToLoad, leftOver + standAssets - registered);
+
+    Wait(1);
+    EXPECT_EQ(loader.loadingSceneState, LoadingSceneTransition::LOADING_COMPLETE);
+    EXPECT_TRUE(loader.AssetQueue().empty());
+    for (const std::string& file : loader.gameAssetManager->GetAssetBundleForName("stand")->Names())
+        EXPECT_TRUE(loader.gameAssetManager->AssetsContain(GameAssetManager::AssetName(file))) << file;
+}
+
+TEST_F(AssetPacksTest, AnAssetRunPassesOverTheAssetsOfReleasedBundlesAndStillCompletes) {
+    LoadingSceneTransition& loader = StartStandAssets();
+    loader.gameAssetManager->ClearBundleAssets();
+    Step(2);
+    EXPECT_EQ(loader.loadingSceneState, LoadingSceneTransition::LOADING_COMPLETE);
+    EXPECT_TRUE(loader.AssetQueue().empty());
+    EXPECT_EQ(loader.currentItemsLoaded, loader.totalItemsToLoad);
+    EXPECT_LT(loader.totalItemsToLoad, standAssets);
 }
 
 TEST_F(AssetPacksTest, ClearingTheBundlesUncoversTheLooseFiles) {
