@@ -246,7 +246,8 @@ TEST_P(LevelTextFit, EveryMode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LevelTextFit,
-                         testing::Values(Shape{"Desktop", "1280 720 96"}, Shape{"Phone", "2400 1080 420"}),
+                         testing::Values(Shape{"Desktop", "1280 720 96"}, Shape{"Phone", "2400 1080 420"},
+                                         Shape{"Tablet", "2048 1536 264"}),
                          [](const auto& shape) { return shape.param.name; });
 
 TEST_F(TextFit, TheBoxWithTheBonusLevel) {
