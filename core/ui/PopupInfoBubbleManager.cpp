@@ -8,12 +8,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 namespace fennow {
 namespace {
 
 constexpr float popInSeconds = 0.5f;
 /// A bubble that would reach above this share of the canvas goes below its target.
 constexpr float highestReach = 0.8f;
+/// Height to width of the screen that bubbles are sized for. On a squarer screen they keep that size, and do not grow
+/// with the spare height to cover what they point at.
+constexpr float designShape = 9.f / 16;
 
 // Points of the target, as shares of its rectangle.
 constexpr Vec2 targetTop{0.5f, 1};
@@ -67,7 +72,7 @@ void PopupInfoBubbleManager::CreatePopupBubble(const Ref<Object>& targetObject, 
 
     const Vec2 canvasSize = Owner()->GetAbove<Canvas>()->Rect().Size();
     const Vec2 picture = Get<Image>()->sprite->Size();
-    const float width = canvasSize.y * bubbleSizeMultiplier;
+    const float width = std::min(canvasSize.y, canvasSize.x * designShape) * bubbleSizeMultiplier;
     Rect().SetRelativeSize({width, width * picture.y / picture.x});
 
     const Rectangle& target = targetObject->Rect();

@@ -20,7 +20,7 @@ public:
                            BubbleArrowPosition position, float scale, bool setParentToCanvas);
     void CloseBubble();
 
-    /// The bubble's width as a share of the canvas's height.
+    /// The bubble's width as a share of the canvas's height, or of the height of a wide screen as wide as the canvas.
     float bubbleSizeMultiplier = 0.5f;
     float localScale = 1;
     Ref<Object> thisText;

@@ -5,6 +5,7 @@
 #include "engine/scene/FieldValue.h"
 
 #include <linebreak.h>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -25,6 +26,14 @@ bool IsBlank(char32_t code) {
 
 bool IsHangul(char32_t code) {
     return code >= U'\uAC00' && code <= U'\uD7A3';
+}
+
+/// Small kana and the length mark belong to the sound before them, so Japanese never begins a line with one. The line
+/// breaking library allows a break before them all the same.
+bool IsSmallKanaOrLengthMark(char32_t code) {
+    static constexpr std::u32string_view marks = U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶーｰ";
+    return marks.find(code) != std::u32string_view::npos || (code >= U'\u31F0' && code <= U'\u31FF') ||
+           (code >= U'\uFF67' && code <= U'\uFF6F');
 }
 
 std::string EncodeUtf8(char32_t code) {
@@ -106,7 +115,9 @@ void Paragraph::FindBreaks(const std::string& language) {
     for (std::size_t i = 0; i + 1 < codes.size(); ++i) {
         // Korean may be broken between any two syllables, but reads better when its words are kept whole.
         const bool inKoreanWord = IsHangul(codes[i]) && IsHangul(codes[i + 1]);
-        if (breaks[i] == LINEBREAK_ALLOWBREAK && !inKoreanWord) characters[i].breakAfter = BreakAfter::Allowed;
+        const bool keptWithSound = IsSmallKanaOrLengthMark(codes[i + 1]);
+        if (breaks[i] == LINEBREAK_ALLOWBREAK && !inKoreanWord && !keptWithSound)
+            characters[i].breakAfter = BreakAfter::Allowed;
         if (breaks[i] == LINEBREAK_MUSTBREAK) characters[i].breakAfter = BreakAfter::Always;
     }
 }

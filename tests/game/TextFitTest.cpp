@@ -11,6 +11,8 @@
 #include "gamelogic/modes/GameLogicFind.h"
 #include "gamelogic/taskpanel/TextPanelWorker.h"
 #include "levelui/endscreen/PromptPanelManager.h"
+#include "menus/packs/ConfirmDownloadAssetBundlesManager.h"
+#include "services/RatePanelManager.h"
 #include "tests/game/Proofreader.h"
 #include "tests/levelui/LevelUiTest.h"
 
@@ -130,8 +132,19 @@ TEST_F(TextFit, TheTitleAndItsDialogs) {
 
     for (const char* name : {"RateDialog", "Promo/OfferDialog", "Promo/InstantHintOffer", "Packs/DownloadDialog"}) {
         const Ref<Object> dialog = MakeDialog(Assets().LoadTemplate(std::string("Templates/") + name), "Sample");
-        KeyInputManager::Instance->ActivateDialog(dialog);
-        Look("alert-" + std::filesystem::path(name).filename().string());
+        const std::string shot = "alert-" + std::filesystem::path(name).filename().string();
+        // The rating's texts are set as it opens, and the download has two faces.
+        if (const auto rating = dialog->GetBelow<RatePanelManager>())
+            rating->OpenRateDialog();
+        else
+            KeyInputManager::Instance->ActivateDialog(dialog);
+        if (const auto download = dialog->GetBelow<ConfirmDownloadAssetBundlesManager>()) {
+            download->AskForConsent(false);
+            download->SetProgress(12.5f, 40, 1, 3);
+            Look(shot + "-wait");
+            download->AskForConsent(true);
+        }
+        Look(shot);
         KeyInputManager::Instance->ClearActiveDialogs();
         dialog->DestroyNow();
     }
@@ -233,7 +246,8 @@ TEST_P(LevelTextFit, EveryMode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LevelTextFit,
-                         testing::Values(Shape{"Desktop", "1280 720 96"}, Shape{"Phone", "2400 1080 420"}),
+                         testing::Values(Shape{"Desktop", "1280 720 96"}, Shape{"Phone", "2400 1080 420"},
+                                         Shape{"Tablet", "2048 1536 264"}),
                          [](const auto& shape) { return shape.param.name; });
 
 TEST_F(TextFit, TheBoxWithTheBonusLevel) {

@@ -121,6 +121,21 @@ TEST_F(DialogsTest, ABubblesArrowTouchesItsTarget) {
     EXPECT_FALSE(App().CreatePopupBubble(nullptr, "Error", "Bubble", 0, automatic));
 }
 
+TEST_F(DialogsTest, ABubbleIsNoLargerOnASquarerScreen) {
+    const auto widthOn = [this](Vec2 screen) {
+        Resize(screen);
+        Step();
+        const Ref<Object> bubble =
+            App().CreatePopupBubble(Named("Target"), "Error", "Bubble", 0, BubbleArrowPosition::centerTop, -1, true);
+        const float width = bubble->Rect().Size().x;
+        bubble->DestroyNow();
+        return width;
+    };
+    const float wide = widthOn({1280, 720});
+    EXPECT_FLOAT_EQ(widthOn({1280, 960}), wide);
+    EXPECT_FLOAT_EQ(widthOn({1600, 720}), wide);
+}
+
 TEST_F(DialogsTest, TheTwentiethDeleteWipesTheSave) {
     Wait(2);
     Prefs().SetInt("kept", 1);

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Font.h"
 #include "engine/ui/Compositor.h"
+#include "engine/ui/Paragraph.h"
 #include "tests/support/EngineTest.h"
 
 namespace engine {
@@ -118,6 +119,21 @@ TEST_F(TextTest, ChineseCharactersTakeTheirRegionsShapes) {
         return coverage;
     };
     EXPECT_NE(coverageIn("ja"), coverageIn("zh-CHS"));
+}
+
+TEST_F(TextTest, NoJapaneseLineBeginsWithASmallKanaOrTheLengthMark) {
+    const Paragraph paragraph("ボーナスステージが出現！ちょっとキャッシュ", nullptr, "ja");
+    const std::set<std::string> neverFirst{"ー", "ょ", "っ", "ャ", "ッ", "ュ"};
+    int lines = 0;
+    // From three characters to a line, where even "ちょっ" need not be broken.
+    for (float width = 3; width < 12; width += 0.25f) {
+        for (const Paragraph::Line& line : paragraph.Break(width)) {
+            const std::string first = paragraph.Runs(line).at(0).text.substr(0, 3);
+            EXPECT_FALSE(neverFirst.contains(first)) << "a line begins with " << first << " at a width of " << width;
+            ++lines;
+        }
+    }
+    EXPECT_GT(lines, 100);
 }
 
 } // namespace
