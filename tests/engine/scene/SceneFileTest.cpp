@@ -37,6 +37,23 @@ TEST_F(SceneFiles, MistakesNameFileAndLine) {
     }
 }
 
+// A wrong value often lies in the file that used the template, not where the template stumbles over it.
+TEST_F(SceneFiles, AMistakeInATemplateAlsoNamesTheUseThatGaveOrOmittedTheValue) {
+    files.Write("Templates/Frame.xml",
+                "<template picture=''>\n<object><use template='${picture}'/></object></template>");
+    files.Write("Templates/Room.xml",
+                "<template picture=''>\n<object>\n<use template='Templates/Frame' picture='${picture}'/>"
+                "</object></template>");
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"<use template='Templates/Room' picture='Images/none'/>", "from Templates/Room.xml:3, from Scenes/Test.xml:2"},
+        {"<use template='Templates/Room' pictur='Images/none'/>",
+         "from Templates/Room.xml:3, without picture at Scenes/Test.xml:2"}};
+    for (const auto& [use, complaint] : cases) {
+        EXPECT_FALSE(Load("<object>\n" + use + "</object>")) << use;
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Templates/Frame.xml:2"), HasSubstr(complaint)))) << use;
+    }
+}
+
 TEST_F(SceneFiles, FilesThatWouldFillTheStackOrTheMemoryAreRefused) {
     const auto chain = [this](const std::string& body) {
         constexpr int links = 40;
