@@ -71,8 +71,8 @@ Blueprint* Nearest(Blueprint& top, std::string_view name) {
     return nullptr;
 }
 
-/// Lays the attributes and children of a `use` or an `in` over an object of the template.
-void Amend(Blueprint& target, Blueprint changes, Blueprint& scope) {
+/// Lays the attributes and children of a `use` or an `in` over an object of the template at that path.
+void Amend(Blueprint& target, Blueprint changes, Blueprint& scope, const std::string& path) {
     for (const auto& attribute : changes.attributes)
         if (attribute.name != "path") Set(target, attribute);
     std::vector<Blueprint> nested;
@@ -88,13 +88,13 @@ void Amend(Blueprint& target, Blueprint changes, Blueprint& scope) {
         }
     }
     for (Blueprint& change : nested) {
-        const auto* path = change.Find("path");
-        if (!path) Fail(change.where, "<in> needs a path");
+        const auto* inside = change.Find("path");
+        if (!inside) Fail(change.where, "<in> needs a path");
         Blueprint* inner = &scope;
-        for (const std::string& name : Split(path->value, '/'))
+        for (const std::string& name : Split(inside->value, '/'))
             if (inner) inner = Nearest(*inner, name);
-        if (!inner) Fail(change.where, "the template has no object \"" + path->value + "\"");
-        Amend(*inner, std::move(change), *inner);
+        if (!inner) Fail(change.where, path + " has no object \"" + inside->value + "\"");
+        Amend(*inner, std::move(change), *inner, path);
     }
 }
 
@@ -168,7 +168,7 @@ private:
         const auto [path, usedAt] = std::pair(source->value, source->where);
         use.attributes.erase(source);
         Blueprint file = ReadFile(path, usedAt, use.attributes);
-        Amend(file.children.front(), std::move(use), file);
+        Amend(file.children.front(), std::move(use), file, path);
         return file;
     }
 

@@ -16,6 +16,7 @@ using SceneFiles = EngineTest;
 TEST_F(SceneFiles, MistakesNameFileAndLine) {
     files.Write("Templates/Loop.xml", "<template>\n<use template='Templates/Loop'/></template>");
     files.Write("Images/torn.png", "not a picture");
+    files.Write("Templates/Plain.xml", "<template><object name='Plain'/></template>");
     const std::vector<std::pair<std::string, std::string>> cases{
         {"<Imagine/>", "no component Imagine"},
         {"<Image colour='red'/>", "no field colour"},
@@ -30,7 +31,8 @@ TEST_F(SceneFiles, MistakesNameFileAndLine) {
         {"<object size='1 2 3'/>", "1 2 3"},
         {"<object name='${who}'/>", "unknown parameter"},
         {"<use template='Templates/None'/>", "Templates/None"},
-        {"<use template='Templates/Loop'/>", "uses itself"}};
+        {"<use template='Templates/Loop'/>", "uses itself"},
+        {"<use template='Templates/Plain'><in path='Absent'/></use>", "Templates/Plain has no object \"Absent\""}};
     for (const auto& [element, complaint] : cases) {
         EXPECT_FALSE(Load("<object>\n" + element + "</object>")) << element;
         EXPECT_THAT(TakeErrors(), testing::Contains(AllOf(HasSubstr(".xml:2"), HasSubstr(complaint)))) << element;
