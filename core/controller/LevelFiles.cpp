@@ -88,7 +88,11 @@ void LevelCatalogue::FillLevelsData() {
         const std::string name = location.AttributeOr("name");
         const int roundToMax = location.IntAttribute("roundToMax", defaultRoundToMax);
         const XmlElement level = HelpFunctions::LoadLevelXml(name);
-        if (!level.First("scene")) continue;
+        if (!level.First("scene")) {
+            // A missing or unreadable file has said so already.
+            if (level) VraUtils::VraDebugError(fmt::format("In: Levels/{} error: there is no scene element", name));
+            continue;
+        }
         if (FindRecord(name))
             throw std::runtime_error(fmt::format("{}: a second location has the name \"{}\"", location.Where(), name));
         LevelsData.emplace_back(name, ReadLevel(level, index, roundToMax));

@@ -123,8 +123,16 @@ XmlElement ParseXml(std::string_view text, std::string name) {
     for (size_t at = text.find('\n'); at != std::string_view::npos; at = text.find('\n', at + 1)) {
         document->lineBreaks.push_back(static_cast<std::ptrdiff_t>(at));
     }
-    const auto result = document->tree.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    constexpr unsigned options = pugi::parse_default | pugi::parse_comments;
+    const auto result = document->tree.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8);
     if (!result) throw std::runtime_error(fmt::format("{}: {}", document->Where(result.offset), result.description()));
+    // The parser lets a comment hold "--", which XML forbids. A comment whose end was lost would otherwise run on to
+    // the end of the next one, and the elements between would silently be gone.
+    ForEachBelow(document->tree, [&document](pugi::xml_node node) {
+        const std::string_view comment = node.type() == pugi::node_comment ? node.value() : "";
+        if (comment.find("--") != std::string_view::npos || comment.ends_with('-'))
+            throw std::runtime_error(fmt::format("{}: a comment holds \"--\"", document->Where(node.offset_debug())));
+    });
     return {document, document->tree.internal_object()};
 }
 

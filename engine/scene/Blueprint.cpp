@@ -16,6 +16,9 @@ struct Parameter {
     std::string value;
     /// Empty for the template's own default.
     std::string givenAt;
+    /// For a parameter without a default, the use that gave it no value: most often a value that must be there went
+    /// missing, or its name was mistyped.
+    std::string missingAt;
 };
 using Parameters = std::map<std::string, Parameter, std::less<>>;
 
@@ -38,9 +41,10 @@ Blueprint::Attribute Substitute(Blueprint::Attribute attribute, const Parameters
             Fail(attribute.where, "unknown parameter in \"" + text + "\"");
         text.replace(start, end - start + 1, parameter->second.value);
         start += parameter->second.value.size();
-        if (const std::string& origin = parameter->second.givenAt;
-            !origin.empty() && !Contains(attribute.where, origin))
-            attribute.where += ", from " + origin;
+        const auto& [value, givenAt, missingAt] = parameter->second;
+        if (!givenAt.empty() && !Contains(attribute.where, givenAt)) attribute.where += ", from " + givenAt;
+        if (!missingAt.empty() && !Contains(attribute.where, missingAt))
+            attribute.where += ", without " + parameter->first + " at " + missingAt;
         if (text.size() > longestValue) Fail(attribute.where, "a value grows too long");
     }
     return attribute;
@@ -67,8 +71,8 @@ Blueprint* Nearest(Blueprint& top, std::string_view name) {
     return nullptr;
 }
 
-/// Lays the attributes and children of a `use` or an `in` over an object of the template.
-void Amend(Blueprint& target, Blueprint changes, Blueprint& scope) {
+/// Lays the attributes and children of a `use` or an `in` over an object of the template at that path.
+void Amend(Blueprint& target, Blueprint changes, Blueprint& scope, const std::string& path) {
     for (const auto& attribute : changes.attributes)
         if (attribute.name != "path") Set(target, attribute);
     std::vector<Blueprint> nested;
@@ -84,13 +88,13 @@ void Amend(Blueprint& target, Blueprint changes, Blueprint& scope) {
         }
     }
     for (Blueprint& change : nested) {
-        const auto* path = change.Find("path");
-        if (!path) Fail(change.where, "<in> needs a path");
+        const auto* inside = change.Find("path");
+        if (!inside) Fail(change.where, "<in> needs a path");
         Blueprint* inner = &scope;
-        for (const std::string& name : Split(path->value, '/'))
+        for (const std::string& name : Split(inside->value, '/'))
             if (inner) inner = Nearest(*inner, name);
-        if (!inner) Fail(change.where, "the template has no object \"" + path->value + "\"");
-        Amend(*inner, std::move(change), *inner);
+        if (!inner) Fail(change.where, path + " has no object \"" + inside->value + "\"");
+        Amend(*inner, std::move(change), *inner, path);
     }
 }
 
@@ -106,16 +110,19 @@ class Reader {
 public:
     explicit Reader(const ResourceFolder& resources) : folder(resources) {}
 
-    /// Arguments that the file declares as parameters are taken out of the list.
-    Blueprint ReadFile(const std::string& path, const std::string& askedAt,
+    /// Arguments that the file declares as parameters are taken out of the list. The place of the use is empty for a
+    /// file that is read by itself.
+    Blueprint ReadFile(const std::string& path, const std::string& usedAt,
                        std::vector<Blueprint::Attribute>& arguments) {
+        const std::string& askedAt = usedAt.empty() ? path : usedAt;
         if (std::ranges::count(open, path) > 0) Fail(askedAt, path + " uses itself");
         const XmlElement root = Root(path, askedAt);
         Parameters parameters;
-        for (const auto& [name, fallback] : root.Attributes()) parameters[name] = {fallback};
+        for (const auto& [name, fallback] : root.Attributes())
+            parameters[name] = {fallback, "", fallback.empty() ? usedAt : ""};
         std::erase_if(arguments, [&](const Blueprint::Attribute& argument) {
             const auto declared = parameters.find(argument.name);
-            if (declared != parameters.end()) declared->second = {argument.value, argument.where};
+            if (declared != parameters.end()) declared->second = {argument.value, argument.where, ""};
             return declared != parameters.end();
         });
         open.push_back(path);
@@ -157,10 +164,11 @@ private:
     Blueprint Expand(Blueprint use) {
         const auto source = std::ranges::find(use.attributes, "template", &Blueprint::Attribute::name);
         if (source == use.attributes.end()) Fail(use.where, "<use> needs a template");
-        const std::string path = source->value;
+        // The template's own place also tells where its path came from.
+        const auto [path, usedAt] = std::pair(source->value, source->where);
         use.attributes.erase(source);
-        Blueprint file = ReadFile(path, use.where, use.attributes);
-        Amend(file.children.front(), std::move(use), file);
+        Blueprint file = ReadFile(path, usedAt, use.attributes);
+        Amend(file.children.front(), std::move(use), file, path);
         return file;
     }
 
@@ -180,7 +188,7 @@ const Blueprint::Attribute* Blueprint::Find(std::string_view name) const {
 
 Blueprint ReadBlueprint(const ResourceFolder& folder, const std::string& path) {
     std::vector<Blueprint::Attribute> noArguments;
-    return Reader(folder).ReadFile(path, path, noArguments);
+    return Reader(folder).ReadFile(path, "", noArguments);
 }
 
 } // namespace engine

@@ -152,6 +152,7 @@ private:
     void ReadLimits();
     void SetUpCountdown();
     bool IsNeeded(const Ref<Object>& item) const;
+    void DropWhatIsNoItem();
     void ExcludeUnfitItems();
     void ChooseItems();
     ItemList PrimeItemsFirst(const ItemList& items);

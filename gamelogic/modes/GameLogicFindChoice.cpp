@@ -27,6 +27,7 @@ bool IsOutOfItsPasses(const PickItem& item, int visit) {
 } // namespace
 
 void GameLogicFind::CreateSelectedItemsList() {
+    DropWhatIsNoItem();
     HelpFunctions::SetMaxPlayedItemsCountForLevel(GetSceneName(), CountOf(allActiveItems));
     try {
         AddItemsForRoute();
@@ -57,6 +58,26 @@ void GameLogicFind::AddItemsForRoute() {
     const std::string step = AppController::Instance->CurrentStep();
     for (const Ref<Object>& item : routeItems)
         if (item && item->Get<PickItem>()->routeStep == step) currentRouteItems.push_back(item);
+}
+
+// An object that took the name of an item, by mistake, is found in its place.
+void GameLogicFind::DropWhatIsNoItem() {
+    // What the hint may point at need not be an item.
+    const std::pair<const char*, ItemList*> lists[] = {{"nonselectedItems", &nonselectedItems},
+                                                       {"allActiveItems", &allActiveItems},
+                                                       {"routeItems", &routeItems},
+                                                       {"needItems", &needItems},
+                                                       {"firstElements", &firstElements},
+                                                       {"secondElements", &secondElements},
+                                                       {"thirdElements", &thirdElements},
+                                                       {"fourthElements", &fourthElements}};
+    for (const auto& [field, list] : lists) {
+        std::erase_if(*list, [field](const Ref<Object>& object) {
+            if (!object || object->Get<PickItem>()) return false;
+            VraUtils::VraDebugError(fmt::format("GameLogicFind: {} lists {}, which is no item", field, object->Path()));
+            return true;
+        });
+    }
 }
 
 void GameLogicFind::ExcludeUnfitItems() {

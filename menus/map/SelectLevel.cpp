@@ -45,6 +45,10 @@ void SelectLevel::OnStart() {
         currentLevelNumber = ParseInt(ReplaceAll(ReplaceAll(Name(), "Level", ""), "Button", ""));
     if (currentLevelName.empty())
         currentLevelName = AppController::Instance->GetLevelNameByIndex(currentLevelNumber - 1);
+    // The map's buttons are made from the game map as it was shipped, so a location may since have gone from it.
+    if (!AppController::Instance->LocationElement(currentLevelName))
+        VraUtils::VraDebugError("SelectLevel: Images/Map/gamemap has no location \"" + currentLevelName + "\" for " +
+                                Name());
     levelIsHiddenDefault = levelIsHidden;
     ShowName();
     LanguageController::Instance->LanguageChanged.Subscribe(this, &SelectLevel::ShowName);

@@ -38,17 +38,21 @@ TEST_F(CatalogueTest, ReadsLevelFilesWithTheirFallbacks) {
 }
 
 TEST_F(CatalogueTest, ALocationWithABrokenLevelFileKeepsItsPlace) {
-    files.Write("Levels/Shop.xml", "<scene");
-    Restart();
-    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("In: Levels/Shop error: ")));
+    // Cut, and with its one element renamed.
+    for (const char* level : {"<scene", "<scone name=\"Shop\"/>"}) {
+        SCOPED_TRACE(level);
+        files.Write("Levels/Shop.xml", level);
+        Restart();
+        EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("In: Levels/Shop error: ")));
 
-    EXPECT_EQ(GetSceneIndex("MansionGate"), 4);
-    EXPECT_EQ(GetSceneName(3), "Shop");
-    EXPECT_EQ(GetSceneName(8), "LoadScreen");
-    EXPECT_EQ(GetSceneName(9), "");
-    EXPECT_EQ(GetLocationIndex("LoadScreen"), -10);
-    EXPECT_EQ(GetSceneIndex("Shop"), 1);
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"Shop\"")));
+        EXPECT_EQ(GetSceneIndex("MansionGate"), 4);
+        EXPECT_EQ(GetSceneName(3), "Shop");
+        EXPECT_EQ(GetSceneName(8), "LoadScreen");
+        EXPECT_EQ(GetSceneName(9), "");
+        EXPECT_EQ(GetLocationIndex("LoadScreen"), -10);
+        EXPECT_EQ(GetSceneIndex("Shop"), 1);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"Shop\"")));
+    }
 }
 
 TEST_F(CatalogueTest, AMapThatCannotBeReadEndsTheStartAndLeavesTheSaveAlone) {

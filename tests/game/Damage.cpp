@@ -64,13 +64,27 @@ std::vector<std::string> ChangedNames(const std::string& before, const std::stri
             if (!tag.empty() && std::isupper(static_cast<unsigned char>(tag.front())))
                 balance[tag.substr(0, tag.find_first_of(" \n/>"))] += sign;
         const std::vector<std::string> pieces = Split(*text, '"');
-        for (std::size_t place = 1; place < pieces.size(); place += 2)
-            for (const std::string& name : Split(ReplaceAll(pieces[place], "}", ","), ','))
-                balance[std::string(Trim(name))] += sign;
+        for (std::size_t place = 1; place < pieces.size(); place += 2) {
+            for (const std::string& piece : Split(ReplaceAll(pieces[place], "}", ","), ',')) {
+                const std::string name(Trim(piece));
+                balance[name] += sign;
+                // A name made with a template's parameter appears in messages with the parameter's value.
+                if (const std::size_t parameter = name.find("${"); parameter != 0 && parameter != std::string::npos)
+                    balance[name.substr(0, parameter)] += sign;
+            }
+        }
     }
     std::vector<std::string> names;
-    for (const auto& [name, count] : balance)
-        if (count != 0) names.push_back(name.size() < shortestName ? '"' + name + '"' : name);
+    for (const auto& [name, count] : balance) {
+        if (count == 0) continue;
+        if (name.size() >= shortestName) {
+            names.push_back(name);
+        } else {
+            // Quoted alone, or as the last part of a path.
+            names.push_back('"' + name + '"');
+            names.push_back('/' + name + '"');
+        }
+    }
     return names;
 }
 

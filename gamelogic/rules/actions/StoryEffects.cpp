@@ -38,7 +38,11 @@ std::string StoryFile(const XmlElement& entry, const std::string& folder) {
 void StartStory(const std::string& name) {
     const std::string level = HelpFunctions::GetSceneName();
     const std::string folder = AppController::GetFolderNameForLevel(level);
-    const std::string file = StoryFile(StoryEntry(level, name), folder);
+    const XmlElement entry = StoryEntry(level, name);
+    const std::string file = StoryFile(entry, folder);
+    if (const XmlElement image = entry.First("image"); file.empty() && image)
+        return VraUtils::VraDebugError(image.Where() + ": the story \"" + name + "\" has no file \"" +
+                                       image.AttributeOr("path") + '"');
     if (file.empty() || !GameButtonsPanel::Instance)
         return VraUtils::VraDebugError("A rule starts \"" + name + "\", which is neither an object nor a story in " +
                                        level);

@@ -40,6 +40,9 @@ TEST(Xml, ErrorsNameFileAndLine) {
                 ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("map.xml:3"), HasSubstr("stars"))));
     EXPECT_THAT([] { ParseXml("<a>\n<b></a>", "bad.xml"); }, ThrowsMessage<std::runtime_error>(HasSubstr("bad.xml:2")));
     EXPECT_THROW(ParseXml("", "empty.xml"), std::runtime_error);
+    // A comment that lost its end, and so swallows the elements up to the end of the next one.
+    EXPECT_THAT([] { ParseXml("<a>\n<!-- one --\n<b/>\n<!-- two -->\n</a>", "lost.xml"); },
+                ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("lost.xml:2"), HasSubstr("comment"))));
 }
 
 } // namespace

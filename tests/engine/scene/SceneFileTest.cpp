@@ -16,6 +16,7 @@ using SceneFiles = EngineTest;
 TEST_F(SceneFiles, MistakesNameFileAndLine) {
     files.Write("Templates/Loop.xml", "<template>\n<use template='Templates/Loop'/></template>");
     files.Write("Images/torn.png", "not a picture");
+    files.Write("Templates/Plain.xml", "<template><object name='Plain'/></template>");
     const std::vector<std::pair<std::string, std::string>> cases{
         {"<Imagine/>", "no component Imagine"},
         {"<Image colour='red'/>", "no field colour"},
@@ -30,10 +31,28 @@ TEST_F(SceneFiles, MistakesNameFileAndLine) {
         {"<object size='1 2 3'/>", "1 2 3"},
         {"<object name='${who}'/>", "unknown parameter"},
         {"<use template='Templates/None'/>", "Templates/None"},
-        {"<use template='Templates/Loop'/>", "uses itself"}};
+        {"<use template='Templates/Loop'/>", "uses itself"},
+        {"<use template='Templates/Plain'><in path='Absent'/></use>", "Templates/Plain has no object \"Absent\""}};
     for (const auto& [element, complaint] : cases) {
         EXPECT_FALSE(Load("<object>\n" + element + "</object>")) << element;
         EXPECT_THAT(TakeErrors(), testing::Contains(AllOf(HasSubstr(".xml:2"), HasSubstr(complaint)))) << element;
+    }
+}
+
+// A wrong value often lies in the file that used the template, not where the template stumbles over it.
+TEST_F(SceneFiles, AMistakeInATemplateAlsoNamesTheUseThatGaveOrOmittedTheValue) {
+    files.Write("Templates/Frame.xml",
+                "<template picture=''>\n<object><use template='${picture}'/></object></template>");
+    files.Write("Templates/Room.xml",
+                "<template picture=''>\n<object>\n<use template='Templates/Frame' picture='${picture}'/>"
+                "</object></template>");
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"<use template='Templates/Room' picture='Images/none'/>", "from Templates/Room.xml:3, from Scenes/Test.xml:2"},
+        {"<use template='Templates/Room' pictur='Images/none'/>",
+         "from Templates/Room.xml:3, without picture at Scenes/Test.xml:2"}};
+    for (const auto& [use, complaint] : cases) {
+        EXPECT_FALSE(Load("<object>\n" + use + "</object>")) << use;
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Templates/Frame.xml:2"), HasSubstr(complaint)))) << use;
     }
 }
 

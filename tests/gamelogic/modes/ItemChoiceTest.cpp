@@ -3,6 +3,7 @@
 namespace fennow {
 namespace {
 
+using testing::AllOf;
 using testing::AnyOf;
 using testing::Contains;
 using testing::ElementsAre;
@@ -92,6 +93,13 @@ TEST_F(ItemChoiceTest, ChancePrefersPrimeItemsAndTheUnplayedAlternativesOfAGroup
         Mode().playedItemsNames = {"coin"};
         Mode().SavePlayedItemsToPrefs();
     }
+}
+
+TEST_F(ItemChoiceTest, AListedObjectThatIsNoItemIsNamedAndLeftOut) {
+    AddItems(3);
+    Open(GameType::FindObject, R"(routeItems="/LevelCanvas/coin_shading")");
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("routeItems"), HasSubstr("coin_shading"))));
+    EXPECT_THAT(Wanted(), UnorderedElementsAre("coin", "star", "lock"));
 }
 
 TEST_F(ItemChoiceTest, NameTwinsAndItemsBeyondTheLimitAreHidden) {

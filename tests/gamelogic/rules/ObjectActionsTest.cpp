@@ -10,6 +10,7 @@ namespace fennow {
 namespace {
 
 using GameSettings::ItemType;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using ObjectActions = ScriptedLevelTest;
@@ -122,9 +123,13 @@ TEST_F(ObjectActions, AGroupReportsItsEndOnceAndSwitchesItsItems) {
 }
 
 TEST_F(ObjectActions, AnUnknownStoryLeavesTheLevelPlayable) {
+    files.Write("Levels/MansionGate.xml", R"(<scene name="MansionGate" game_type="list">
+        <items><story actionId="lost-story"><image path="Story/None"/></story></items></scene>)");
     Enter("MansionGate");
     Do("type='start' actor='no-such-story'");
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no-such-story")));
+    Do("type='start' actor='lost-story'");
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Levels/MansionGate:2"), HasSubstr("Story/None"))));
     EXPECT_FALSE(HelpFunctions::isGamePaused());
     EXPECT_NO_THROW(Tap("flowerpot"));
 }

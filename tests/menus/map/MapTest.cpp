@@ -1,3 +1,4 @@
+#include "engine/assets/Strings.h"
 #include "engine/assets/Texture.h"
 #include "engine/ui/Image.h"
 #include "menus/map/CoverFlowScroll.h"
@@ -61,6 +62,15 @@ TEST_F(MapTest, WithoutARouteThePlayedLocationsAreOpenAndTheLastHoldsThePointer)
     EXPECT_TRUE(Find("VillageShopButton/Current"));
     Tap("VillageShopButton");
     WaitUntil("VillageShop");
+}
+
+TEST_F(MapTest, AButtonWhoseLocationLeftTheGameMapNamesTheGameMap) {
+    const std::string shipped = ReadDiskFile(FENNOW_BUILD_DIR "/resources/Images/Map/gamemap.xml").value();
+    files.Write("Images/Map/gamemap.xml", ReplaceAll(shipped, "<location name=\"Attic\"", "<lost name=\"Attic\""));
+    ReachStep(2);
+    EnterMap();
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr(R"(Images/Map/gamemap has no location "Attic")")));
+    EXPECT_TRUE(IsClosed("Attic"));
 }
 
 TEST_F(MapTest, WithStarsPerPassAButtonShowsItsBestRating) {
