@@ -24,7 +24,8 @@ public:
 
     // The picture hint.
     void OnButtonClickScope();
-    void textItemClick(const std::string& itemName); // NOLINT(readability-identifier-naming)
+    // NOLINTNEXTLINE(readability-identifier-naming): keeps its established name
+    void textItemClick(const std::string& itemName);
     /// Highlights the words of the task panel, which can be tapped only then.
     void LightItem(bool value);
     void RemoveWordsHighlightingIfNeeded();

@@ -21,9 +21,11 @@ using Names = GameAssetManager::Names;
 constexpr const char* standBundle = "stand";
 constexpr float pauseAfterBundle = 1;
 
-/// The bundles of one run, in the order in which they are read.
+/// The bundles of one run, in the order in which they are read. On-demand packs are read only with the player's
+/// consent.
 struct BundleQueue {
     const GameAssetManager& registry;
+    bool consent;
     Names names;
 
     bool IsQueued(const std::string& name) const { return std::ranges::count(names, name) > 0; }
@@ -32,6 +34,9 @@ struct BundleQueue {
     void AddMissing(const std::string& name) {
         if (!IsRegistered(name) && !IsQueued(name)) Add(name);
     }
+    void AddFirstRun(const std::string& firstFolder);
+    void AddLaterRun(const std::string& firstFolder);
+    void AddTheRest();
 };
 
 /// The packs of the route's locations from the current step on, each once.
@@ -43,6 +48,54 @@ Names RoutePacks(const GameAssetManager& registry) {
         if (std::ranges::count(packs, pack) == 0) packs.push_back(pack);
     }
     return packs;
+}
+
+/// What the player is about to need first, then what the route will need.
+void BundleQueue::AddFirstRun(const std::string& firstFolder) {
+    const std::string firstPack = registry.PackOfFolder(firstFolder);
+    if (!firstPack.empty() && registry.IsInstallTime(firstPack)) {
+        Add(scenesBundle);
+        Add(firstPack);
+    } else if (consent && !firstPack.empty() && registry.IsOnDemand(firstPack)) {
+        Add(onDemandScenesBundle);
+        Add(firstPack);
+    }
+    const bool anyInstallTime = !registry.installtimeAssetPackNameList.empty();
+    for (const std::string& pack : RoutePacks(registry)) {
+        if (anyInstallTime) {
+            AddMissing(scenesBundle);
+            if (registry.IsInstallTime(pack)) AddMissing(pack);
+        }
+        if (consent && registry.IsOnDemand(pack)) AddMissing(pack);
+    }
+}
+
+/// The pack of the scene being prepared.
+void BundleQueue::AddLaterRun(const std::string& firstFolder) {
+    // Only a game with on-demand packs has a bundle of their scenes to read.
+    if (consent && !registry.ondemandAssetPackNameList.empty() && !IsRegistered(onDemandScenesBundle)) {
+        Add(onDemandScenesBundle);
+    }
+    const std::string firstPack = registry.PackOfFolder(firstFolder);
+    const bool allowed = registry.IsInstallTime(firstPack) || (consent && registry.IsOnDemand(firstPack));
+    if (!firstPack.empty() && allowed) AddMissing(firstPack);
+}
+
+/// Whatever else is still missing.
+void BundleQueue::AddTheRest() {
+    const Names& installTime = registry.installtimeAssetPackNameList;
+    const Names& onDemand = registry.ondemandAssetPackNameList;
+    if (installTime.empty()) {
+        VraDebugWarning("InstallTimeList empty");
+    } else {
+        AddMissing(scenesBundle);
+        for (const std::string& pack : installTime) AddMissing(pack);
+    }
+    if (onDemand.empty() || !consent) {
+        VraDebugWarning(consent ? "OnDemandList empty" : "Skip OnDemandList");
+    } else {
+        for (const std::string& pack : onDemand) AddMissing(pack);
+    }
 }
 
 GameAssetManager::Asset LoadFrom(const Bundle& bundle, const std::string& file) {
@@ -70,48 +123,14 @@ void LoadingSceneTransition::StartLoadingAssetBundlesFromAssetPacks() {
 // The first run reads what the player is about to need first, then what the route will need; later runs begin with
 // the pack of the scene being prepared. Every run then fills in whatever else is still missing.
 Names LoadingSceneTransition::QueueBundles() {
-    const GameAssetManager& registry = *gameAssetManager;
-    const Names& installTime = registry.installtimeAssetPackNameList;
-    const Names& onDemand = registry.ondemandAssetPackNameList;
-    const bool consent = downloadOnDemandAssetPackage;
-    BundleQueue queue{registry, {}};
-
+    BundleQueue queue{*gameAssetManager, downloadOnDemandAssetPackage, {}};
     if (firstLoad) {
-        const std::string firstPack = registry.PackOfFolder(firstSceneFolderToLoad);
-        if (!firstPack.empty() && registry.IsInstallTime(firstPack)) {
-            queue.Add(scenesBundle);
-            queue.Add(firstPack);
-        } else if (consent && !firstPack.empty() && registry.IsOnDemand(firstPack)) {
-            queue.Add(onDemandScenesBundle);
-            queue.Add(firstPack);
-        }
-        for (const std::string& pack : RoutePacks(registry)) {
-            if (!installTime.empty()) {
-                queue.AddMissing(scenesBundle);
-                if (registry.IsInstallTime(pack)) queue.AddMissing(pack);
-            }
-            if (consent && registry.IsOnDemand(pack)) queue.AddMissing(pack);
-        }
+        queue.AddFirstRun(firstSceneFolderToLoad);
     } else {
         if (!sceneToLoad.empty()) firstSceneFolderToLoad = AppController::GetFolderNameForLevel(sceneToLoad);
-        // Only a game with on-demand packs has a bundle of their scenes to read.
-        if (consent && !onDemand.empty() && !queue.IsRegistered(onDemandScenesBundle)) queue.Add(onDemandScenesBundle);
-        const std::string firstPack = registry.PackOfFolder(firstSceneFolderToLoad);
-        const bool allowed = registry.IsInstallTime(firstPack) || (consent && registry.IsOnDemand(firstPack));
-        if (!firstPack.empty() && allowed) queue.AddMissing(firstPack);
+        queue.AddLaterRun(firstSceneFolderToLoad);
     }
-
-    if (installTime.empty()) {
-        VraDebugWarning("InstallTimeList empty");
-    } else {
-        queue.AddMissing(scenesBundle);
-        for (const std::string& pack : installTime) queue.AddMissing(pack);
-    }
-    if (onDemand.empty() || !consent) {
-        VraDebugWarning(consent ? "OnDemandList empty" : "Skip OnDemandList");
-    } else {
-        for (const std::string& pack : onDemand) queue.AddMissing(pack);
-    }
+    queue.AddTheRest();
     return queue.names;
 }
 
