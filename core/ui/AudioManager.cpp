@@ -32,6 +32,10 @@ std::shared_ptr<AudioClip> FirstMusic() {
 
 } // namespace
 
+void PlayClick() {
+    AppController::Instance->AudioManager()->PlayMenuButton();
+}
+
 void AudioManager::Describe(Schema<AudioManager>& schema) {
     schema.Field("BackgroundSource", &AudioManager::BackgroundSource);
     schema.Field("MenuButonSource", &AudioManager::MenuButonSource);

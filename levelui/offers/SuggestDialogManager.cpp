@@ -3,6 +3,7 @@
 #include "core/AppController.h"
 #include "core/helpers/Scenes.h"
 #include "core/helpers/Shortcuts.h"
+#include "core/ui/AudioManager.h"
 #include "core/ui/KeyInputManager.h"
 #include "engine/scene/Schema.h"
 #include "services/ADsManager.h"
