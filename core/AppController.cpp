@@ -3,8 +3,6 @@
 #include "core/VraUtils.h"
 #include "core/config/TAGsManager.h"
 #include "core/helpers/Scenes.h"
-#include "core/ui/AudioManager.h"
-#include "core/ui/GUIParameters.h"
 #include "engine/Services.h"
 #include "engine/assets/Strings.h"
 #include "engine/platform/CrashReports.h"
@@ -29,14 +27,6 @@ void AppController::Describe(Schema<AppController>& schema) {
 
 Ref<TAGsManager> AppController::TAGsManager() const {
     return Get<class TAGsManager>();
-}
-
-Ref<AudioManager> AppController::AudioManager() const {
-    return Get<class AudioManager>();
-}
-
-Ref<GUIParameters> AppController::GUIParameters() const {
-    return Get<class GUIParameters>();
 }
 
 void AppController::OnCreate() {

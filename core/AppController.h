@@ -26,7 +26,8 @@ public:
     static inline Ref<AppController> Instance;
     static void Describe(Schema<AppController>& schema);
 
-    // The services on the controller's own object.
+    // The services on the controller's own object. The getters of the audio and of the screen's metrics are defined
+    // in core/ui/, beside their types.
     Ref<class ADsManager> ADsManager() const { return adsManager; }
     Ref<class TAGsManager> TAGsManager() const;
     Ref<class AudioManager> AudioManager() const;
