@@ -1,5 +1,6 @@
 #include "core/AppController.h"
 
+#include "core/AdvertState.h"
 #include "core/VraUtils.h"
 #include "core/config/TAGsManager.h"
 #include "core/helpers/Scenes.h"
@@ -9,7 +10,6 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Push.h"
 #include "engine/scene/Schema.h"
-#include "services/ADsManager.h"
 
 namespace fennow {
 
@@ -38,7 +38,7 @@ void AppController::OnCreate() {
     isDebugBuild = IsDevelopmentBuild();
     VraDebugOut("AppCtrl: creation begins");
 
-    adsManager = Get<class ADsManager>();
+    adsManager = Get<AdvertState>();
     reviewManager = Outside().storeReview.get();
     try {
         FillLevelsData();

@@ -13,7 +13,7 @@ class StoreReview;
 
 namespace fennow {
 
-class ADsManager;
+class AdvertState;
 class AudioManager;
 class GUIParameters;
 class TAGsManager;
@@ -28,7 +28,7 @@ public:
 
     // The services on the controller's own object. The getters of the audio and of the screen's metrics are defined
     // in core/ui/, beside their types.
-    Ref<class ADsManager> ADsManager() const { return adsManager; }
+    Ref<AdvertState> ADsManager() const { return adsManager; }
     Ref<class TAGsManager> TAGsManager() const;
     Ref<class AudioManager> AudioManager() const;
     Ref<class GUIParameters> GUIParameters() const;
@@ -55,7 +55,7 @@ public:
     void CheckRateDialog();
     Routine ShowInAppReview();
 
-    Ref<class ADsManager> adsManager;
+    Ref<AdvertState> adsManager;
     StoreReview* reviewManager = nullptr;
     std::vector<std::shared_ptr<GalleryGame>> galleryGames;
     GameSettings::AndroidSubPlatform subPlatform = GameSettings::AndroidSubPlatform::GooglePlay;

@@ -1,4 +1,5 @@
 // The menu's buttons that change a setting or lead out of the game.
+#include "core/AdvertState.h"
 #include "core/AppController.h"
 #include "core/Deployment.h"
 #include "core/VraUtils.h"
@@ -10,7 +11,6 @@
 #include "engine/platform/AddressOpener.h"
 #include "engine/ui/Text.h"
 #include "menus/MenuButtons.h"
-#include "services/ADsManager.h"
 #include "services/Promotion.h"
 
 namespace fennow {

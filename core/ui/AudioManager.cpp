@@ -1,5 +1,6 @@
 #include "core/ui/AudioManager.h"
 
+#include "core/AdvertState.h"
 #include "core/AppController.h"
 #include "core/SaveKeys.h"
 #include "core/VraUtils.h"
@@ -9,7 +10,6 @@
 #include "engine/assets/Strings.h"
 #include "engine/platform/Adverts.h"
 #include "engine/scene/Schema.h"
-#include "services/ADsManager.h"
 
 namespace fennow {
 namespace {
