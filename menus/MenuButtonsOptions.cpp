@@ -4,6 +4,7 @@
 #include "core/Deployment.h"
 #include "core/VraUtils.h"
 #include "core/helpers/Shortcuts.h"
+#include "core/helpers/StoreLinks.h"
 #include "core/ui/AudioManager.h"
 #include "core/ui/LanguageController.h"
 #include "core/ui/volume/VolumeSetter.h"
@@ -11,7 +12,6 @@
 #include "engine/platform/AddressOpener.h"
 #include "engine/ui/Text.h"
 #include "menus/MenuButtons.h"
-#include "services/Promotion.h"
 
 namespace fennow {
 namespace {
