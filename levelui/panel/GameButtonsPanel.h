@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/GameSettings.h"
-#include "core/Prelude.h"
+#include "gamelogic/view/LevelButtons.h"
 
 namespace fennow {
 
@@ -9,7 +9,7 @@ class HintInfoManager;
 
 /// The buttons of a level, on the object "GuiPanel": the timed hint, the picture hint, the menu and the ways out.
 /// Each concern has a source file of its own.
-class GameButtonsPanel final : public Component {
+class GameButtonsPanel final : public LevelButtons {
 public:
     static void Describe(Schema<GameButtonsPanel>& schema);
 
@@ -24,9 +24,8 @@ public:
 
     // The picture hint.
     void OnButtonClickScope();
-    void textItemClick(const std::string& itemName); // NOLINT(readability-identifier-naming)
-    /// Highlights the words of the task panel, which can be tapped only then.
-    void LightItem(bool value);
+    void textItemClick(const std::string& itemName) override; // NOLINT(readability-identifier-naming)
+    void LightItem(bool value) override;
     void RemoveWordsHighlightingIfNeeded();
     void CloseLight();
 
@@ -64,8 +63,6 @@ public:
     Ref<Object> hintButton;
     Ref<Object> rewardImage;
     Ref<Text> timer;
-    SpritePtr hintButtonEmptySprite;
-    SpritePtr hintButtonSprite;
     SpritePtr drawerOpenMenuSprite;
     SpritePtr drawerClosedMenuSprite;
     Ref<Object> activityIndicator;
