@@ -1,5 +1,6 @@
 #include "core/AnalyticsManager.h"
 
+#include "core/AdvertState.h"
 #include "core/AppController.h"
 #include "core/VraUtils.h"
 #include "core/helpers/Scenes.h"
@@ -7,7 +8,6 @@
 #include "engine/assets/Numbers.h"
 #include "engine/assets/Strings.h"
 #include "engine/platform/Analytics.h"
-#include "services/ADsManager.h"
 
 #include <fmt/format.h>
 
@@ -15,7 +15,7 @@ namespace fennow {
 namespace {
 
 void SetCustomKeys(AppController& app) {
-    const ADsManager& ads = *app.adsManager;
+    const AdvertState& ads = *app.adsManager;
     const EventParameters keys = {
         {"currentSceneName", HelpFunctions::GetSceneName()},
         {"currentRouteName", app.CurrentStep()},

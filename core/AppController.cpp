@@ -1,17 +1,15 @@
 #include "core/AppController.h"
 
+#include "core/AdvertState.h"
 #include "core/VraUtils.h"
 #include "core/config/TAGsManager.h"
 #include "core/helpers/Scenes.h"
-#include "core/ui/AudioManager.h"
-#include "core/ui/GUIParameters.h"
 #include "engine/Services.h"
 #include "engine/assets/Strings.h"
 #include "engine/platform/CrashReports.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Push.h"
 #include "engine/scene/Schema.h"
-#include "services/ADsManager.h"
 
 namespace fennow {
 
@@ -31,14 +29,6 @@ Ref<TAGsManager> AppController::TAGsManager() const {
     return Get<class TAGsManager>();
 }
 
-Ref<AudioManager> AppController::AudioManager() const {
-    return Get<class AudioManager>();
-}
-
-Ref<GUIParameters> AppController::GUIParameters() const {
-    return Get<class GUIParameters>();
-}
-
 void AppController::OnCreate() {
     if (Instance)
         Owner()->Destroy();
@@ -48,7 +38,7 @@ void AppController::OnCreate() {
     isDebugBuild = IsDevelopmentBuild();
     VraDebugOut("AppCtrl: creation begins");
 
-    adsManager = Get<class ADsManager>();
+    adsManager = Get<AdvertState>();
     reviewManager = Outside().storeReview.get();
     try {
         FillLevelsData();

@@ -13,7 +13,7 @@ class StoreReview;
 
 namespace fennow {
 
-class ADsManager;
+class AdvertState;
 class AudioManager;
 class GUIParameters;
 class TAGsManager;
@@ -26,8 +26,9 @@ public:
     static inline Ref<AppController> Instance;
     static void Describe(Schema<AppController>& schema);
 
-    // The services on the controller's own object.
-    Ref<class ADsManager> ADsManager() const { return adsManager; }
+    // The services on the controller's own object. The getters of the audio and of the screen's metrics are defined
+    // in core/ui/, beside their types.
+    Ref<AdvertState> ADsManager() const { return adsManager; }
     Ref<class TAGsManager> TAGsManager() const;
     Ref<class AudioManager> AudioManager() const;
     Ref<class GUIParameters> GUIParameters() const;
@@ -54,7 +55,7 @@ public:
     void CheckRateDialog();
     Routine ShowInAppReview();
 
-    Ref<class ADsManager> adsManager;
+    Ref<AdvertState> adsManager;
     StoreReview* reviewManager = nullptr;
     std::vector<std::shared_ptr<GalleryGame>> galleryGames;
     GameSettings::AndroidSubPlatform subPlatform = GameSettings::AndroidSubPlatform::GooglePlay;

@@ -4,6 +4,7 @@
 #include "core/helpers/Results.h"
 #include "core/helpers/Scenes.h"
 #include "core/helpers/Shortcuts.h"
+#include "core/ui/AudioManager.h"
 #include "core/ui/KeyInputManager.h"
 #include "core/ui/LanguageController.h"
 #include "engine/scene/Schema.h"

@@ -1,12 +1,12 @@
 #include "menus/MainMenuObjectHolder.h"
 
+#include "core/AdvertState.h"
 #include "core/AppController.h"
 #include "core/helpers/Device.h"
 #include "core/ui/KeyInputManager.h"
 #include "engine/Services.h"
 #include "engine/motion/Animator.h"
 #include "engine/scene/Schema.h"
-#include "services/ADsManager.h"
 
 namespace fennow {
 namespace {

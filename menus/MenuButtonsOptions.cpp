@@ -1,8 +1,10 @@
 // The menu's buttons that change a setting or lead out of the game.
+#include "core/AdvertState.h"
 #include "core/AppController.h"
 #include "core/Deployment.h"
 #include "core/VraUtils.h"
 #include "core/helpers/Shortcuts.h"
+#include "core/helpers/StoreLinks.h"
 #include "core/ui/AudioManager.h"
 #include "core/ui/LanguageController.h"
 #include "core/ui/volume/VolumeSetter.h"
@@ -10,8 +12,6 @@
 #include "engine/platform/AddressOpener.h"
 #include "engine/ui/Text.h"
 #include "menus/MenuButtons.h"
-#include "services/ADsManager.h"
-#include "services/Promotion.h"
 
 namespace fennow {
 namespace {

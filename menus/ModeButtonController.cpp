@@ -3,7 +3,7 @@
 #include "core/AppController.h"
 #include "core/helpers/Results.h"
 #include "core/helpers/Scenes.h"
-#include "core/helpers/Shortcuts.h"
+#include "core/ui/AudioManager.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Image.h"
 #include "menus/ChooseModePanel.h"

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "core/Prelude.h"
+#include "core/AdvertState.h"
 #include "engine/scene/Event.h"
-
-#include <atomic>
 
 namespace fennow {
 
 /// Asks for consent and then starts the analytics and advertising services. The game itself requests no adverts.
-class ADsManager final : public Component {
+class ADsManager final : public AdvertState {
 public:
     static void Describe(Schema<ADsManager>& schema);
 
@@ -17,22 +15,19 @@ public:
     bool IsAdsPluginInitialized() const { return admobInitialized; }
 
     void InitializeGoogleMobileAdsConsent();
-    /// Shows the button exactly when the player must be able to change the consent.
-    void UpdatePrivacyButton(const Ref<Object>& button) const;
-    /// Only in the main menu.
-    void ShowPrivacyOptionsForm();
-    void ResetConsentInformation();
+    void UpdatePrivacyButton(const Ref<Object>& button) const override;
+    void ShowPrivacyOptionsForm() override;
+    void ResetConsentInformation() override;
 
-    /// Reports why no advert is shown and, if asked to, has the pending level loaded. True would mean an advert.
-    bool VraShowInterstitial(bool loadLevel);
-    bool VraShowInterstitialOnLoadingScreen() const;
+    bool VraShowInterstitial(bool loadLevel) override;
+    bool VraShowInterstitialOnLoadingScreen() const override;
     /// Whether enough has been played for the next advert.
     bool ShouldShowAd();
     /// There never is a banner to hide or destroy.
-    void CleanUpBanner(bool /*destroy*/) const {}
-    bool IsRewardReady() const { return false; }
-    bool IsAdmobBannerLoaded() const { return false; }
-    bool IsRewardedVideoLoaded() const;
+    void CleanUpBanner(bool /*destroy*/) const override {}
+    bool IsRewardReady() const override { return false; }
+    bool IsAdmobBannerLoaded() const override { return false; }
+    bool IsRewardedVideoLoaded() const override;
 
     // For the debug panel.
     std::string GetAdsPluginNameAndVersion() const { return "Admob"; }
@@ -42,20 +37,7 @@ public:
 
     /// The device has too little memory, so nothing is started.
     bool adsOff = false;
-    bool admobInitialized = false;
-    /// The event log is silent until this is set.
-    std::atomic<bool> firebaseIsInitialized = false;
-    /// The share of the screen's height that the win screen keeps free.
-    float bannerHeightInPercent = 0.22f;
     Event<bool> OnInitValueChanged;
-
-    // The state of adverts, for crash reports.
-    bool adsInProcess = false;
-    bool isRequestInterstitialInProcess = false;
-    bool isRequestRewardedVideoInProcess = false;
-    bool IsHighestInterReady = false;
-    bool IsHightInterReady = false;
-    bool IsLowInterReady = false;
 
 private:
     void OnStart() override;

@@ -7,6 +7,7 @@
 #include "core/helpers/Device.h"
 #include "core/helpers/Scenes.h"
 #include "core/helpers/Shortcuts.h"
+#include "core/helpers/StoreLinks.h"
 #include "core/ui/Captions.h"
 #include "core/ui/KeyInputManager.h"
 #include "core/ui/LanguageController.h"

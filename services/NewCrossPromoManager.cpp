@@ -5,6 +5,8 @@
 #include "core/helpers/Config.h"
 #include "core/helpers/Scenes.h"
 #include "core/helpers/Shortcuts.h"
+#include "core/helpers/StoreLinks.h"
+#include "core/ui/AudioManager.h"
 #include "core/ui/KeyInputManager.h"
 #include "engine/Services.h"
 #include "engine/motion/Animator.h"

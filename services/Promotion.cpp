@@ -4,10 +4,10 @@
 #include "core/GalleryGame.h"
 #include "core/VraUtils.h"
 #include "core/config/TAGsManager.h"
+#include "core/helpers/StoreLinks.h"
 #include "core/ui/LanguageController.h"
 #include "engine/Services.h"
 #include "engine/assets/Strings.h"
-#include "engine/platform/AddressOpener.h"
 #include "engine/platform/Device.h"
 
 #include <map>
@@ -31,17 +31,6 @@ std::vector<std::string> BestCandidates(const std::vector<std::string>& recent) 
         best.push_back(game->id);
     }
     return best;
-}
-
-std::string StorePage(const std::string& packageId, const std::string& googlePlayOptions) {
-    using enum GameSettings::AndroidSubPlatform;
-    switch (AppController::Instance->subPlatform) {
-    case GooglePlay: return "https://play.google.com/store/apps/details?id=" + packageId + googlePlayOptions;
-    case SamsungGalaxyApps: return "samsungapps://ProductDetail/" + packageId;
-    case Amazon:
-    case AmazonUnderground: return "amzn://apps/android?p=" + packageId;
-    }
-    return "";
 }
 
 const CrossPromoGame* RemoteRecord(const std::string& packageId) {
@@ -115,15 +104,6 @@ std::string GetPromoURLByID(const std::string& currentPromoID) {
     const CrossPromoGame* record = RemoteRecord(currentPromoID);
     if (record && !record->GooglePlayLink.empty()) return record->GooglePlayLink;
     return currentPromoID.empty() ? "" : StorePage(currentPromoID, "&listing=cross-promo");
-}
-
-std::string GetRateURL() {
-    return StorePage(GameSettings::currentGameBundleID, "");
-}
-
-bool OpenStoreLink(const std::string& link) {
-    VraUtils::VraDebugOut(link.empty() ? "ERROR:: no url to open" : "Open rate url: " + link);
-    return !link.empty() && Outside().opener->Open(link);
 }
 
 void RecordDownloadedGame(const std::string& gameID) {

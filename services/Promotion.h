@@ -18,11 +18,8 @@ std::optional<std::size_t> GetCatalogueIndex(const std::string& packageId);
 /// The text key of a game's title, by its two letters or by its package id.
 std::string TitleKey(std::string_view gameCode);
 std::string GetCurrentGameName(const std::string& currentPromoID);
-/// These two are empty when there is no link.
+/// Empty when there is no link.
 std::string GetPromoURLByID(const std::string& currentPromoID);
-std::string GetRateURL();
-/// False when there is no link or nothing could open it.
-bool OpenStoreLink(const std::string& link);
 
 /// Adds a game to those whose store page the player has opened from an offer.
 void RecordDownloadedGame(const std::string& gameID);

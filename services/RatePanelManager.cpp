@@ -2,11 +2,11 @@
 
 #include "core/AppController.h"
 #include "core/helpers/Shortcuts.h"
+#include "core/helpers/StoreLinks.h"
 #include "core/ui/Captions.h"
 #include "core/ui/KeyInputManager.h"
 #include "engine/Services.h"
 #include "engine/scene/Schema.h"
-#include "services/Promotion.h"
 
 namespace fennow {
 

@@ -1,5 +1,6 @@
 #include "core/controller/Navigation.h"
 
+#include "core/AdvertState.h"
 #include "core/AppController.h"
 #include "core/SaveKeys.h"
 #include "core/VraUtils.h"
@@ -10,7 +11,6 @@
 #include "core/ui/KeyInputManager.h"
 #include "engine/Services.h"
 #include "gamelogic/rules/GamePlayManager.h"
-#include "services/ADsManager.h"
 
 namespace fennow {
 namespace {
@@ -44,7 +44,7 @@ void Navigation::MoveToLevel(int levelNum, bool tryToShowAds, const std::string&
     if (hasRoute && !levelName.empty()) levelNum = GetLocationIndex(levelName) + firstLocationSceneIndex;
     if (loadSceneInProgress) return;
 
-    const Ref<ADsManager> ads = AppController::Instance->adsManager;
+    const Ref<AdvertState> ads = AppController::Instance->adsManager;
     if (ads) ads->CleanUpBanner(false);
     if (GamePlayManager::Instance) GamePlayManager::Instance->StopRoutines();
     SwitchMusic(levelNum);

@@ -21,6 +21,7 @@ public:
     /// Whether the level being played is the one that the route asks for.
     bool CheckOnRoute();
 
+    // The music of each scene, defined in core/ui/ with the rest of the audio.
     std::shared_ptr<AudioClip> GetMenuBackgroundMusic() const;
     std::shared_ptr<AudioClip> GetMusicForLevel(int levelNum) const;
 

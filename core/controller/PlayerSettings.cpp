@@ -1,7 +1,6 @@
 #include "core/controller/PlayerSettings.h"
 
-#include "core/AppController.h"
-#include "core/ui/AudioManager.h"
+#include "core/Prelude.h"
 #include "engine/Services.h"
 
 namespace fennow {
@@ -24,12 +23,6 @@ float PlayerSettings::SoundVolume() const {
 void PlayerSettings::SetSoundVolume(float volume) {
     soundMuted = false;
     Prefs().SetFloat("SoundVolume", volume);
-}
-
-void PlayerSettings::MuteVolume(bool mute) {
-    musicMuted = mute;
-    soundMuted = mute;
-    AppController::Instance->AudioManager()->UpdateVolumes(false);
 }
 
 Size PlayerSettings::UISize() const {

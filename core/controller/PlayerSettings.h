@@ -12,7 +12,8 @@ public:
     void SetMusicVolume(float volume);
     float SoundVolume() const;
     void SetSoundVolume(float volume);
-    /// Silences the game, or ends the silence, without touching the stored volumes.
+    /// Silences the game, or ends the silence, without touching the stored volumes. Defined in core/ui/ with the
+    /// audio that it applies to.
     void MuteVolume(bool mute);
 
     GameSettings::UISize UISize() const;

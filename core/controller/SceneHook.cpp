@@ -1,5 +1,6 @@
 // What the application controller does whenever a scene has arrived.
 
+#include "core/AdvertState.h"
 #include "core/AppController.h"
 #include "core/VraUtils.h"
 #include "core/helpers/Assets.h"
@@ -11,7 +12,6 @@
 #include "engine/Services.h"
 #include "gamelogic/rules/GamePlayManager.h"
 #include "menus/map/CoverFlowScroll.h"
-#include "services/ADsManager.h"
 
 namespace fennow {
 namespace {

@@ -151,7 +151,7 @@ void DebugManager::CollectInfo(int framesPerSecond) const {
     passCountText->text = IsPlayLevel() ? "Pass: " + std::to_string(GetPassCountForLevel(GetSceneName()) + 1) : "";
     if (fpsText) fpsText->text = "FPS: " + std::to_string(framesPerSecond);
 
-    const ADsManager& ads = *app.adsManager;
+    const ADsManager& ads = *app.Get<ADsManager>();
     adsPluginVersionText->text = ads.GetAdsPluginNameAndVersion();
     if (ads.admobInitialized) adsPluginInitialized->Show();
     interstitialStatusText->text = ads.GetInterstitialStatus();

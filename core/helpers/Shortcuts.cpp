@@ -1,15 +1,9 @@
 #include "core/helpers/Shortcuts.h"
 
-#include "core/AppController.h"
-#include "core/ui/AudioManager.h"
 #include "engine/Services.h"
 #include "engine/ui/Canvas.h"
 
 namespace fennow {
-
-void PlayClick() {
-    AppController::Instance->AudioManager()->PlayMenuButton();
-}
 
 void LogEvent(std::string_view eventName, const EventParameters& parameters) {
     if (AnalyticsManager::Instance) AnalyticsManager::Instance->LogEvent(eventName, parameters);

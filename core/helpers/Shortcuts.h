@@ -5,7 +5,6 @@
 // Short forms of calls that nearly every button makes.
 namespace fennow {
 
-void PlayClick();
 /// Writes to the event log, when there is one.
 void LogEvent(std::string_view eventName, const EventParameters& parameters = {});
 /// A copy of a dialog's template that covers "DialogCanvas". It still has to be opened.

@@ -1,5 +1,6 @@
 #include "core/ui/AudioManager.h"
 
+#include "core/AdvertState.h"
 #include "core/AppController.h"
 #include "core/SaveKeys.h"
 #include "core/VraUtils.h"
@@ -9,7 +10,6 @@
 #include "engine/assets/Strings.h"
 #include "engine/platform/Adverts.h"
 #include "engine/scene/Schema.h"
-#include "services/ADsManager.h"
 
 namespace fennow {
 namespace {
@@ -31,6 +31,10 @@ std::shared_ptr<AudioClip> FirstMusic() {
 }
 
 } // namespace
+
+void PlayClick() {
+    AppController::Instance->AudioManager()->PlayMenuButton();
+}
 
 void AudioManager::Describe(Schema<AudioManager>& schema) {
     schema.Field("BackgroundSource", &AudioManager::BackgroundSource);

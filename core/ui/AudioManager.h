@@ -53,4 +53,7 @@ private:
     Routine RunFade(Ref<AudioSource> source, Fade fade, float time, float delay);
 };
 
+/// The sound of a button, which nearly every button makes.
+void PlayClick();
+
 } // namespace fennow

@@ -1,5 +1,6 @@
 #include "core/ui/GUIParameters.h"
 
+#include "core/AppController.h"
 #include "core/VraUtils.h"
 #include "engine/Services.h"
 #include "engine/assets/Strings.h"
@@ -101,6 +102,10 @@ void GUIParameters::AdjustWindowedMode() {
     VraUtils::VraDebugOut(fmt::format("VRA: AdjustWindowedMode {} : {}", window.x, window.y));
     Screen().SetFullScreen(false);
     Screen().Resize(window);
+}
+
+Ref<GUIParameters> AppController::GUIParameters() const {
+    return Get<class GUIParameters>();
 }
 
 } // namespace fennow

@@ -3,7 +3,7 @@
 #include "core/VraUtils.h"
 #include "core/helpers/ModeSwitches.h"
 #include "core/helpers/Scenes.h"
-#include "core/helpers/Shortcuts.h"
+#include "core/ui/AudioManager.h"
 #include "core/ui/PanelFadeAnimationScript.h"
 #include "core/ui/input/KeyRouting.h"
 

@@ -14,7 +14,7 @@
 #include "gamelogic/modes/GameLogicFindPair.h"
 #include "gamelogic/rules/GamePlayManager.h"
 #include "gamelogic/taskpanel/TextPanelWorker.h"
-#include "levelui/panel/GameButtonsPanel.h"
+#include "gamelogic/view/LevelButtons.h"
 
 namespace fennow {
 namespace {
@@ -76,7 +76,7 @@ void PickItem::Describe(Schema<PickItem>& schema) {
 
 void PickItem::Pick() {
     VraUtils::VraDebugOut("Pick: " + Name());
-    if (GameButtonsPanel::Instance) GameButtonsPanel::Instance->LightItem(false);
+    if (LevelButtons::current) LevelButtons::current->LightItem(false);
     if (GamePlayManager::Report(Rule::ET_tapped, Name())) return;
     if (type != GameSettings::ItemType::active || isPick) return;
     if (lassoGO) lassoGO->Hide();

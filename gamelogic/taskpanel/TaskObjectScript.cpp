@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gamelogic/modes/GameLogicFindPair.h"
-#include "levelui/panel/GameButtonsPanel.h"
+#include "gamelogic/view/LevelButtons.h"
 
 namespace fennow {
 namespace {
@@ -71,7 +71,7 @@ void TaskObjectScript::SetHidden(bool value) {
 
 void TaskObjectScript::TaskTextPressed() {
     VraUtils::VraDebugOut("TaskObjectScript : TaskTextPressed - " + ItemName);
-    GameButtonsPanel::Instance->textItemClick(ItemName);
+    LevelButtons::current->textItemClick(ItemName);
 }
 
 } // namespace fennow

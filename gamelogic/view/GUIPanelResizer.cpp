@@ -14,7 +14,7 @@
 #include "gamelogic/modes/GameLogicFindPair.h"
 #include "gamelogic/puzzle/GameLogicPuzzle.h"
 #include "gamelogic/taskpanel/TextPanelWorker.h"
-#include "levelui/panel/GameButtonsPanel.h"
+#include "gamelogic/view/LevelButtons.h"
 
 namespace fennow {
 namespace {
@@ -110,7 +110,7 @@ void GUIPanelResizer::ResizeButtons() {
     LayOutPart("HintButton", [this] {
         hintButtonSize = ResizeButton(HintButton, hintSizeMultiplier, hintPlacement, fullHintButtonXBoxImage);
         if (!HelpFunctions::JoystickPresent() || !fullHintButtonXBoxImage) return;
-        GameButtonsPanel& buttons = *GameButtonsPanel::Instance;
+        LevelButtons& buttons = *LevelButtons::current;
         buttons.hintButtonSprite = fullHintButtonXBoxImage;
         if (emptyHintButtonXBoxImage) buttons.hintButtonEmptySprite = emptyHintButtonXBoxImage;
     });

@@ -9,6 +9,8 @@
 #include "core/helpers/Results.h"
 #include "core/helpers/Scenes.h"
 #include "core/helpers/Shortcuts.h"
+#include "core/helpers/StoreLinks.h"
+#include "core/ui/AudioManager.h"
 #include "core/ui/LanguageController.h"
 #include "engine/Services.h"
 #include "engine/scene/Schema.h"

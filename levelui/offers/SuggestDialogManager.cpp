@@ -1,11 +1,12 @@
 #include "levelui/offers/SuggestDialogManager.h"
 
+#include "core/AdvertState.h"
 #include "core/AppController.h"
 #include "core/helpers/Scenes.h"
 #include "core/helpers/Shortcuts.h"
+#include "core/ui/AudioManager.h"
 #include "core/ui/KeyInputManager.h"
 #include "engine/scene/Schema.h"
-#include "services/ADsManager.h"
 
 namespace fennow {
 

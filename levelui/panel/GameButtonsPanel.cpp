@@ -70,6 +70,7 @@ void GameButtonsPanel::Describe(Schema<GameButtonsPanel>& schema) {
 
 void GameButtonsPanel::OnCreate() {
     Instance = this;
+    current = this;
     GUIParameters::Instance->ScreenSizeChanged.Subscribe(this, &GameButtonsPanel::AdjustZooming);
     // Pairs have no picture hint. The button goes now, before the panel is laid out around it.
     if (const Ref<Object> scope = Owner()->FindBelow("Scope"); scope && GameLogicFindPair::Instance) scope->Hide();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/GameSettings.h"
-#include "core/Prelude.h"
+#include "gamelogic/view/LevelButtons.h"
 
 namespace fennow {
 
@@ -9,7 +9,7 @@ class HintInfoManager;
 
 /// The buttons of a level, on the object "GuiPanel": the timed hint, the picture hint, the menu and the ways out.
 /// Each concern has a source file of its own.
-class GameButtonsPanel final : public Component {
+class GameButtonsPanel final : public LevelButtons {
 public:
     static void Describe(Schema<GameButtonsPanel>& schema);
 
@@ -25,9 +25,9 @@ public:
     // The picture hint.
     void OnButtonClickScope();
     // NOLINTNEXTLINE(readability-identifier-naming): keeps its established name
-    void textItemClick(const std::string& itemName);
+    void textItemClick(const std::string& itemName) override;
     /// Highlights the words of the task panel, which can be tapped only then.
-    void LightItem(bool value);
+    void LightItem(bool value) override;
     void RemoveWordsHighlightingIfNeeded();
     void CloseLight();
 
@@ -65,8 +65,6 @@ public:
     Ref<Object> hintButton;
     Ref<Object> rewardImage;
     Ref<Text> timer;
-    SpritePtr hintButtonEmptySprite;
-    SpritePtr hintButtonSprite;
     SpritePtr drawerOpenMenuSprite;
     SpritePtr drawerClosedMenuSprite;
     Ref<Object> activityIndicator;

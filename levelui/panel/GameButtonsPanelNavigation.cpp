@@ -7,6 +7,7 @@
 #include "core/helpers/Results.h"
 #include "core/helpers/Scenes.h"
 #include "core/helpers/Shortcuts.h"
+#include "core/ui/AudioManager.h"
 #include "core/ui/KeyInputManager.h"
 #include "engine/Services.h"
 #include "engine/motion/Animator.h"

@@ -1,7 +1,7 @@
 // The picture hint: the player chooses a word of the task panel and is shown what that object looks like.
 
 #include "core/debug/DebugManager.h"
-#include "core/helpers/Shortcuts.h"
+#include "core/ui/AudioManager.h"
 #include "engine/assets/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -5,6 +5,7 @@
 #include "core/helpers/Results.h"
 #include "core/helpers/Scenes.h"
 #include "core/helpers/Shortcuts.h"
+#include "core/ui/AudioManager.h"
 #include "core/ui/GUIParameters.h"
 #include "core/ui/KeyInputManager.h"
 #include "engine/Services.h"

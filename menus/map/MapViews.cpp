@@ -1,6 +1,6 @@
 #include "menus/map/MapViews.h"
 
-#include "core/helpers/Shortcuts.h"
+#include "core/ui/AudioManager.h"
 #include "engine/scene/Schema.h"
 
 namespace fennow {

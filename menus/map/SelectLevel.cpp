@@ -4,7 +4,7 @@
 #include "core/VraUtils.h"
 #include "core/helpers/Results.h"
 #include "core/helpers/Scenes.h"
-#include "core/helpers/Shortcuts.h"
+#include "core/ui/AudioManager.h"
 #include "core/ui/LanguageController.h"
 #include "engine/Services.h"
 #include "engine/assets/Numbers.h"

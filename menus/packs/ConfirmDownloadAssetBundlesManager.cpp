@@ -1,6 +1,6 @@
 #include "menus/packs/ConfirmDownloadAssetBundlesManager.h"
 
-#include "core/helpers/Shortcuts.h"
+#include "core/ui/AudioManager.h"
 #include "core/ui/KeyInputManager.h"
 #include "engine/assets/Numbers.h"
 #include "engine/scene/Schema.h"

@@ -2,7 +2,7 @@
 
 #include "core/AppController.h"
 #include "core/helpers/Scenes.h"
-#include "core/helpers/Shortcuts.h"
+#include "core/ui/AudioManager.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/LineLayout.h"
 #include "menus/stands/StandRowManager.h"

@@ -1,5 +1,6 @@
 #include "menus/story/LoadSceneAnimationController.h"
 
+#include "core/AdvertState.h"
 #include "core/AppController.h"
 #include "core/SaveKeys.h"
 #include "core/VraUtils.h"
@@ -18,7 +19,6 @@
 #include "menus/packs/LoadingSceneTransition.h"
 #include "menus/story/PremenuManager.h"
 #include "menus/story/StoryExits.h"
-#include "services/ADsManager.h"
 
 namespace fennow {
 namespace {
@@ -177,7 +177,7 @@ Routine LoadSceneAnimationController::LoadSceneAssync(int sceneIndex) {
     const std::string name = HelpFunctions::GetSceneName(sceneIndex);
     VraUtils::VraDebugWarning("LoadSceneInProgress: " + name);
     if (std::exchange(AppController::Instance->needShowAdsOnLoadingScreen, false)) {
-        const Ref<ADsManager> ads = AppController::Instance->ADsManager();
+        const Ref<AdvertState> ads = AppController::Instance->ADsManager();
         const Wait advertEnded = Until([ads] { return !ads->adsInProcess; });
         if (ads->VraShowInterstitialOnLoadingScreen()) co_await advertEnded;
     }

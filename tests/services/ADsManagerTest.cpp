@@ -10,7 +10,7 @@ using testing::HasSubstr;
 
 class ADsManagerTest : public StageTest {
 protected:
-    static ADsManager& Ads() { return *App().ADsManager(); }
+    static ADsManager& Ads() { return *App().Get<ADsManager>(); }
     OfflineAdverts& AdvertService() { return As<OfflineAdverts>(platform.adverts); }
     OfflineAnalytics& AnalyticsService() { return As<OfflineAnalytics>(platform.analytics); }
     OfflineConsent& ConsentService() { return As<OfflineConsent>(platform.consent); }

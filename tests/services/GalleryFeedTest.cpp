@@ -1,4 +1,5 @@
 #include "core/GalleryGame.h"
+#include "core/helpers/StoreLinks.h"
 #include "engine/assets/Strings.h"
 #include "engine/platform/desktop/CurlHttp.h"
 #include "services/Promotion.h"

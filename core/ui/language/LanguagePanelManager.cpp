@@ -1,7 +1,7 @@
 #include "core/ui/language/LanguagePanelManager.h"
 
 #include "core/AppController.h"
-#include "core/helpers/Shortcuts.h"
+#include "core/ui/AudioManager.h"
 #include "core/ui/LanguageController.h"
 #include "core/ui/language/Languages.h"
 #include "engine/Services.h"

@@ -1,10 +1,10 @@
 #include "core/ui/layout/EndScreenResizer.h"
 
+#include "core/AdvertState.h"
 #include "core/AppController.h"
 #include "core/config/RemoteKeys.h"
 #include "core/helpers/Config.h"
 #include "engine/scene/Schema.h"
-#include "services/ADsManager.h"
 
 namespace fennow {
 namespace {

@@ -1,6 +1,6 @@
-// Which music belongs to which scene.
-
+// The members of AppController that reach its audio: the getter, muting, and which music belongs to which scene.
 #include "core/AppController.h"
+
 #include "core/SaveKeys.h"
 #include "core/VraUtils.h"
 #include "core/helpers/Scenes.h"
@@ -33,6 +33,16 @@ void FadeTo(const std::shared_ptr<AudioClip>& clip, float seconds) {
 }
 
 } // namespace
+
+Ref<AudioManager> AppController::AudioManager() const {
+    return Get<class AudioManager>();
+}
+
+void PlayerSettings::MuteVolume(bool mute) {
+    musicMuted = mute;
+    soundMuted = mute;
+    AppController::Instance->AudioManager()->UpdateVolumes(false);
+}
 
 std::shared_ptr<AudioClip> Navigation::GetMenuBackgroundMusic() const {
     const auto file = xmlGamemap.First("sounds").Attribute("defaultback");
