@@ -12,7 +12,8 @@ public:
     /// Highlights the words of the task panel, which can be tapped only then.
     virtual void LightItem(bool value) = 0;
     /// Ends the highlight and shows the picture of the first item of that name that can be tapped.
-    virtual void textItemClick(const std::string& itemName) = 0; // NOLINT(readability-identifier-naming)
+    // NOLINTNEXTLINE(readability-identifier-naming): keeps its established name
+    virtual void textItemClick(const std::string& itemName) = 0;
 
     /// The hint button's picture while a hint is ready, and while its countdown runs.
     SpritePtr hintButtonSprite;
