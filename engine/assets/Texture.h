@@ -15,18 +15,26 @@ public:
     Texture(std::string textureName, Pixels picture);
     /// From the bytes of a PNG or JPEG file; null when they are no picture. Any thread may call this.
     static TexturePtr Decode(std::string name, std::string bytes);
+    /// The same, but only the file's header is read now: the picture is decoded when it is first read, and throws then
+    /// if the rest of the file is broken. Null when the header is no picture's. Any thread may call this.
+    static TexturePtr FromFile(std::string name, std::string bytes);
 
     const std::string& Name() const { return name; }
     Vec2 Size() const { return size; }
-    bool IsOpaque() const { return opaque; }
+    /// Decodes a picture that has only been looked at so far. False for one that cannot be decoded.
+    bool IsOpaque() const;
+    /// Throws when the picture cannot be decoded.
     const Pixels& Read() const;
     /// A picture that came from a file goes back to being that file until it is next read.
     void SaveMemory() const;
 
 private:
+    Texture(std::string textureName, Vec2 pictureSize, std::string bytes);
+
     std::string name;
     Vec2 size;
-    bool opaque;
+    /// Known once the picture has been decoded.
+    mutable std::optional<bool> opaque;
     std::string file;
     mutable std::optional<Pixels> pixels;
 };

@@ -194,13 +194,19 @@ SDL_Texture* QuadRenderer::CopyFor(const Quad& quad) {
     Upload& upload = uploads[{quad.texture.get(), material, halvings}];
     if (!upload.source.expired()) return upload.copy.get();
 
-    const Pixels* pixels = &quad.texture->Read();
+    upload.source = quad.texture;
+    const Pixels* pixels = nullptr;
+    try {
+        pixels = &quad.texture->Read();
+    } catch (const std::runtime_error& failure) {
+        LogError(std::string("Cannot draw: ") + failure.what());
+        return nullptr;
+    }
     Pixels changed;
     if (material != Material::Normal || !quad.texture->IsOpaque())
         pixels = &(changed = Shaded(*pixels, material, premultiplied));
     for (int i = 0; i < halvings; ++i) pixels = &(changed = Halved(*pixels));
 
-    upload.source = quad.texture;
     if (SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                               pixels->Width(), pixels->Height())) {
         SDL_UpdateTexture(copy, nullptr, pixels->Rows().data(), pixels->Width() * 4);
