@@ -39,6 +39,12 @@ public:
         return loaded ? entries.emplace(path, loaded).first->second : nullptr;
     }
 
+    template <class Visit>
+    void ForEach(const Visit& visit) {
+        const std::scoped_lock lock(mutex);
+        for (const auto& entry : entries) visit(*entry.second);
+    }
+
     void ReleaseUnused() {
         const std::scoped_lock lock(mutex);
         std::erase_if(entries, [](const auto& entry) { return entry.second.use_count() == 1; });
@@ -160,6 +166,10 @@ void Resources::ReleaseUnused() {
     // What the old scene freed in the heap stays with the process until it is handed back.
     malloc_trim(0);
 #endif
+}
+
+void Resources::ForgetUndrawnPixels() {
+    caches->textures.ForEach([](const Texture& texture) { texture.SaveMemory(); });
 }
 
 TexturePtr Resources::InspectTexture(std::string_view path) const {

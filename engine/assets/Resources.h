@@ -33,6 +33,8 @@ public:
     std::vector<TexturePtr> PreloadTextures(const std::vector<std::pair<std::string, bool>>& pathsAndShown);
     /// Frees the pictures and sounds that nothing else holds.
     void ReleaseUnused();
+    /// Every picture that came from a file and has not been drawn since it was decoded goes back to being its file.
+    void ForgetUndrawnPixels();
 
 private:
     struct Caches;

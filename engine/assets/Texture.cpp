@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -88,6 +89,12 @@ const Pixels& Texture::Read() const {
 
 void Texture::SaveMemory() const {
     if (!file.empty()) pixels.reset();
+}
+
+std::optional<Pixels> Texture::TakePixels() const {
+    if (file.empty()) return std::nullopt;
+    Read();
+    return std::exchange(pixels, std::nullopt);
 }
 
 SpritePtr MakeSprite(const TexturePtr& texture) {

@@ -27,6 +27,9 @@ public:
     const Pixels& Read() const;
     /// A picture that came from a file goes back to being that file until it is next read.
     void SaveMemory() const;
+    /// For a picture that came from a file, its pixels, with which it goes back to being that file; nothing for any
+    /// other. Throws when the picture cannot be decoded.
+    std::optional<Pixels> TakePixels() const;
 
 private:
     Texture(std::string textureName, Vec2 pictureSize, std::string bytes);

@@ -195,17 +195,19 @@ SDL_Texture* QuadRenderer::CopyFor(const Quad& quad) {
     if (!upload.source.expired()) return upload.copy.get();
 
     upload.source = quad.texture;
+    // A picture from a file hands its pixels over, which are changed in place; the file stands in for them later.
+    std::optional<Pixels> changed;
     const Pixels* pixels = nullptr;
     try {
-        pixels = &quad.texture->Read();
+        changed = quad.texture->TakePixels();
+        pixels = changed ? &*changed : &quad.texture->Read();
     } catch (const std::runtime_error& failure) {
         LogError(std::string("Cannot draw: ") + failure.what());
         return nullptr;
     }
-    Pixels changed;
     if (material != Material::Normal || !quad.texture->IsOpaque())
-        pixels = &(changed = Shaded(*pixels, material, premultiplied));
-    for (int i = 0; i < halvings; ++i) pixels = &(changed = Halved(*pixels));
+        pixels = &(changed = Shaded(changed ? std::move(*changed) : *pixels, material, premultiplied)).value();
+    for (int i = 0; i < halvings; ++i) pixels = &(changed = Halved(*pixels)).value();
 
     if (SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                               pixels->Width(), pixels->Height())) {
@@ -214,7 +216,6 @@ SDL_Texture* QuadRenderer::CopyFor(const Quad& quad) {
     } else {
         LogError("Cannot draw the picture " + quad.texture->Name() + ": " + SDL_GetError());
     }
-    quad.texture->SaveMemory();
     return upload.copy.get();
 }
 

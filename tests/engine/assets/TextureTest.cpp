@@ -30,8 +30,10 @@ TEST(Texture, AFileIsMeasuredByItsHeaderAndDecodedWhenFirstRead) {
     ASSERT_TRUE(background);
     EXPECT_EQ(background->Size(), (Vec2{2560, 1440}));
     EXPECT_TRUE(background->IsOpaque());
-    background->SaveMemory();
+    // Handed over, the pixels are decoded afresh when next asked for.
+    EXPECT_EQ(background->TakePixels().value().Width(), 2560);
     EXPECT_EQ(background->Read().Width(), 2560);
+    EXPECT_FALSE(Texture("made", Pixels(1, 1)).TakePixels());
 }
 
 TEST(Texture, ABrokenHeaderIsFoundAtOnceAndABrokenPictureWhenRead) {
