@@ -23,8 +23,10 @@ public:
     Vec2 Size() const { return size; }
     /// Decodes a picture that has only been looked at so far. False for one that cannot be decoded.
     bool IsOpaque() const;
-    /// Throws when the picture cannot be decoded.
+    /// Throws when the picture cannot be decoded. Different textures may be read on different threads at once.
     const Pixels& Read() const;
+    /// Whether reading it would have to decode it first.
+    bool IsDecoded() const { return pixels.has_value() || file.empty(); }
     /// A picture that came from a file goes back to being that file until it is next read.
     void SaveMemory() const;
     /// For a picture that came from a file, its pixels, with which it goes back to being that file; nothing for any

@@ -5,8 +5,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <span>
 #include <stdexcept>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -166,6 +170,7 @@ void QuadRenderer::Draw(const DrawList& picture, Vec2 size) {
     }
     SDL_SetRenderDrawColor(renderer, backdrop.r, backdrop.g, backdrop.b, backdrop.a);
     SDL_RenderClear(renderer);
+    DecodeTogether(quads);
 
     constexpr std::array triangles{0, 1, 2, 0, 2, 3};
     const Bounds* clip = nullptr;
@@ -186,6 +191,32 @@ void QuadRenderer::Draw(const DrawList& picture, Vec2 size) {
         SDL_RenderGeometry(renderer, texture, vertices.data(), vertices.size(), triangles.data(), triangles.size());
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+/// A frame that shows several pictures for the first time, such as a story's, would otherwise decode them one by one.
+void QuadRenderer::DecodeTogether(std::span<const Quad> quads) {
+    std::vector<const Texture*> waiting;
+    for (const Quad& quad : quads) {
+        if (!quad.texture || quad.texture->IsDecoded()) continue;
+        const auto upload = uploads.find(
+            {quad.texture.get(), quad.material == Material::Glow ? Material::Normal : quad.material, Halvings(quad)});
+        if (upload == uploads.end() || upload->second.source.expired()) waiting.push_back(quad.texture.get());
+    }
+    std::ranges::sort(waiting);
+    waiting.erase(std::unique(waiting.begin(), waiting.end()), waiting.end());
+    if (waiting.size() < 2) return;
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < waiting.size(); i = next++) {
+            try {
+                waiting[i]->Read();
+            } catch (const std::runtime_error&) {
+                // Drawing meets the failure again and tells of it.
+            }
+        }
+    };
+    const std::array helpers{std::jthread(work), std::jthread(work)};
+    work();
 }
 
 SDL_Texture* QuadRenderer::CopyFor(const Quad& quad) {

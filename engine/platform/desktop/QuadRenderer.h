@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/platform/DrawList.h"
 
 #include <map>
@@ -31,6 +33,7 @@ private:
 
     void Draw(const DrawList& picture, Vec2 size);
     SDL_Texture* CopyFor(const Quad& quad);
+    void DecodeTogether(std::span<const Quad> quads);
 
     SDL_Renderer* renderer;
     /// Colours multiplied by their opacity do not darken at the edges when scaled, but not every renderer blends them.
