@@ -170,11 +170,11 @@ void QuadRenderer::Draw(const DrawList& picture, Vec2 size) {
     }
     SDL_SetRenderDrawColor(renderer, backdrop.r, backdrop.g, backdrop.b, backdrop.a);
     SDL_RenderClear(renderer);
-    DecodeTogether(quads);
 
     constexpr std::array triangles{0, 1, 2, 0, 2, 3};
     const Bounds* clip = nullptr;
-    for (const Quad& quad : quads) {
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+        const Quad& quad = quads[i];
         if (!clip || *clip != quad.clip) {
             const SDL_Rect rect = ClipRect(quad.clip, size);
             if (SDL_RectEmpty(&rect)) continue;
@@ -182,7 +182,7 @@ void QuadRenderer::Draw(const DrawList& picture, Vec2 size) {
             clip = &quad.clip;
         }
         const auto vertices = Vertices(quad, size.y, VertexColor(quad, premultiplied));
-        SDL_Texture* texture = quad.texture ? CopyFor(quad) : nullptr;
+        SDL_Texture* texture = quad.texture ? CopyFor(quad, quads.subspan(i)) : nullptr;
         if (quad.texture && !texture) continue;
         if (texture)
             SDL_SetTextureBlendMode(texture, BlendFor(quad, premultiplied));
@@ -194,6 +194,7 @@ void QuadRenderer::Draw(const DrawList& picture, Vec2 size) {
 }
 
 /// A frame that shows several pictures for the first time, such as a story's, would otherwise decode them one by one.
+/// Only a frame that meets a picture still to be decoded looks for the others.
 void QuadRenderer::DecodeTogether(std::span<const Quad> quads) {
     std::vector<const Texture*> waiting;
     for (const Quad& quad : quads) {
@@ -219,12 +220,13 @@ void QuadRenderer::DecodeTogether(std::span<const Quad> quads) {
     work();
 }
 
-SDL_Texture* QuadRenderer::CopyFor(const Quad& quad) {
+SDL_Texture* QuadRenderer::CopyFor(const Quad& quad, std::span<const Quad> ahead) {
     const Material material = quad.material == Material::Glow ? Material::Normal : quad.material;
     const int halvings = Halvings(quad);
     Upload& upload = uploads[{quad.texture.get(), material, halvings}];
     if (!upload.source.expired()) return upload.copy.get();
 
+    if (!quad.texture->IsDecoded()) DecodeTogether(ahead);
     upload.source = quad.texture;
     // A picture from a file hands its pixels over, which are changed in place; the file stands in for them later.
     std::optional<Pixels> changed;

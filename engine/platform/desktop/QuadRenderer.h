@@ -32,7 +32,8 @@ private:
     };
 
     void Draw(const DrawList& picture, Vec2 size);
-    SDL_Texture* CopyFor(const Quad& quad);
+    /// `ahead` holds the quads from this one on.
+    SDL_Texture* CopyFor(const Quad& quad, std::span<const Quad> ahead);
     void DecodeTogether(std::span<const Quad> quads);
 
     SDL_Renderer* renderer;
