@@ -60,6 +60,13 @@ bool CheckForExist(std::string_view path) {
     return Assets().Exists(WithoutExtensions(path));
 }
 
+std::vector<TexturePtr> ReadPictures(const std::vector<std::string>& paths) {
+    std::vector<std::pair<std::string, bool>> pathsAndShown;
+    for (const std::string& path : paths)
+        if (!FromPacks<SpritePtr>(path)) pathsAndShown.emplace_back(WithoutExtensions(path), false);
+    return Assets().PreloadTextures(pathsAndShown);
+}
+
 XmlElement LoadXml(std::string_view path) {
     const TextAsset text = LoadAsset<TextAsset>(path);
     if (!text) return {};

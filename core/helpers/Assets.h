@@ -24,6 +24,10 @@ std::shared_ptr<AudioClip> LoadAsset(std::string_view path);
 
 bool CheckForExist(std::string_view path);
 
+/// Reads those of the pictures that no asset pack holds, several at once, so that loading them one by one then finds
+/// them ready; each is decoded when it is first drawn. They stay loaded while the list is held.
+std::vector<TexturePtr> ReadPictures(const std::vector<std::string>& paths);
+
 /// The document, or none when the resource is missing or malformed. The latter is logged: "In: <path> error: ...".
 XmlElement LoadXml(std::string_view path);
 /// `LoadXml` of a location's level file.

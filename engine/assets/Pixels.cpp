@@ -18,6 +18,7 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr int longestSide = 16384;
 constexpr int largeBlock = 4 << 20;
+constexpr int ownMappingBlock = 128 << 10;
 constexpr float full = 255;
 
 Surface ViewOf(const Pixels& pixels) {
@@ -29,9 +30,11 @@ Surface ViewOf(const Pixels& pixels) {
 bool PrepareForPictures() {
 #ifdef __GLIBC__
     // Left to itself, the allocator keeps a heap for each loader thread, and in each of them blocks of a background's
-    // size.
+    // size. Pictures of every size come and go with each scene, and in a heap they leave holes that the next scene's
+    // pictures do not fit: the process would grow with every load. Each block of a small picture's size or more is
+    // mapped on its own instead, and goes back to the system when it is freed.
     mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_THRESHOLD, largeBlock);
+    mallopt(M_MMAP_THRESHOLD, ownMappingBlock);
     mallopt(M_TRIM_THRESHOLD, 4 * largeBlock);
 #endif
     // The decoders would otherwise set themselves up on first use, which two threads must not do at once.

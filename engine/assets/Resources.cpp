@@ -12,6 +12,9 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace engine {
 namespace {
@@ -34,6 +37,12 @@ public:
         std::shared_ptr<T> loaded = load();
         const std::scoped_lock lock(mutex);
         return loaded ? entries.emplace(path, loaded).first->second : nullptr;
+    }
+
+    template <class Visit>
+    void ForEach(const Visit& visit) {
+        const std::scoped_lock lock(mutex);
+        for (const auto& entry : entries) visit(*entry.second);
     }
 
     void ReleaseUnused() {
@@ -128,11 +137,7 @@ Template Resources::LoadTemplate(std::string_view path) {
 
 std::vector<TexturePtr> Resources::PreloadTextures(const std::vector<std::pair<std::string, bool>>& pathsAndShown) {
     const auto preload = [this](const std::string& path, bool shown) {
-        return caches->textures.Get(path, [&] {
-            TexturePtr texture = DecodeTexture(path);
-            if (texture && !shown) texture->SaveMemory();
-            return texture;
-        });
+        return caches->textures.Get(path, [&] { return shown ? DecodeTexture(path) : InspectTexture(path); });
     };
     std::vector<TexturePtr> textures(pathsAndShown.size());
     std::atomic<std::size_t> next = 0;
@@ -157,6 +162,22 @@ void Resources::ReleaseUnused() {
     caches->sprites.ReleaseUnused();
     caches->textures.ReleaseUnused();
     caches->clips.ReleaseUnused();
+#ifdef __GLIBC__
+    // What the old scene freed in the heap stays with the process until it is handed back.
+    malloc_trim(0);
+#endif
+}
+
+void Resources::ForgetUndrawnPixels() {
+    caches->textures.ForEach([](const Texture& texture) { texture.SaveMemory(); });
+}
+
+TexturePtr Resources::InspectTexture(std::string_view path) const {
+    auto bytes = folder.Read(path, pictureFiles);
+    if (!bytes) return nullptr;
+    TexturePtr texture = Texture::FromFile(NameOf(path), std::move(*bytes));
+    if (!texture) throw std::runtime_error("it is not a picture");
+    return texture;
 }
 
 TexturePtr Resources::DecodeTexture(std::string_view path) const {

@@ -28,16 +28,19 @@ public:
     std::shared_ptr<Font> LoadFont(std::string_view path);
     Template LoadTemplate(std::string_view path);
 
-    /// Decodes those of the paths that are pictures. One that is not shown at once is only checked, and then waits as
-    /// its file. The one call that may come from a loader thread.
+    /// Decodes those of the paths that are pictures. Of one that is not shown at once only the header is read, and the
+    /// picture waits as its file. The one call that may come from a loader thread.
     std::vector<TexturePtr> PreloadTextures(const std::vector<std::pair<std::string, bool>>& pathsAndShown);
     /// Frees the pictures and sounds that nothing else holds.
     void ReleaseUnused();
+    /// Every picture that came from a file and has not been drawn since it was decoded goes back to being its file.
+    void ForgetUndrawnPixels();
 
 private:
     struct Caches;
 
     TexturePtr DecodeTexture(std::string_view path) const;
+    TexturePtr InspectTexture(std::string_view path) const;
 
     ResourceFolder& folder;
     Audio& audio;

@@ -15,18 +15,31 @@ public:
     Texture(std::string textureName, Pixels picture);
     /// From the bytes of a PNG or JPEG file; null when they are no picture. Any thread may call this.
     static TexturePtr Decode(std::string name, std::string bytes);
+    /// The same, but only the file's header is read now: the picture is decoded when it is first read, and throws then
+    /// if the rest of the file is broken. Null when the header is no picture's. Any thread may call this.
+    static TexturePtr FromFile(std::string name, std::string bytes);
 
     const std::string& Name() const { return name; }
     Vec2 Size() const { return size; }
-    bool IsOpaque() const { return opaque; }
+    /// Decodes a picture that has only been looked at so far. False for one that cannot be decoded.
+    bool IsOpaque() const;
+    /// Throws when the picture cannot be decoded. Different textures may be read on different threads at once.
     const Pixels& Read() const;
+    /// Whether reading it would have to decode it first.
+    bool IsDecoded() const { return pixels.has_value() || file.empty(); }
     /// A picture that came from a file goes back to being that file until it is next read.
     void SaveMemory() const;
+    /// For a picture that came from a file, its pixels, with which it goes back to being that file; nothing for any
+    /// other. Throws when the picture cannot be decoded.
+    std::optional<Pixels> TakePixels() const;
 
 private:
+    Texture(std::string textureName, Vec2 pictureSize, std::string bytes);
+
     std::string name;
     Vec2 size;
-    bool opaque;
+    /// Known once the picture has been decoded.
+    mutable std::optional<bool> opaque;
     std::string file;
     mutable std::optional<Pixels> pixels;
 };

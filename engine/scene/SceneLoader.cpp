@@ -54,6 +54,9 @@ void SceneLoader::SetOrder(std::vector<std::string> names) {
 }
 
 std::shared_ptr<SceneLoad> SceneLoader::Load(const std::string& name) {
+    // What the old scene has not drawn yet it will hardly draw before it goes, and its decoded pixels would only add to
+    // those of the new one. Pictures that a load under way has decoded are left alone.
+    if (!pending) resources.ForgetUndrawnPixels();
     if (pending) {
         pending->load->done = true;
         pending->load->error = "given up for " + name;

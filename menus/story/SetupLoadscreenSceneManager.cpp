@@ -71,6 +71,13 @@ bool SetupLoadscreenSceneManager::Build(const std::string& path) {
     const int earlierChildren = Owner()->ChildCount();
     std::vector<Ref<Object>> elements;
     try {
+        // A story's pictures are large: they are decoded together when the story first shows, not one by one here.
+        std::vector<std::string> pictures;
+        for (const XmlElement& object : document.All("object"))
+            if (KindOf(object) == Kind::Image || KindOf(object) == Kind::ImageWithText)
+                pictures.push_back(PicturePath(object));
+        const std::vector<TexturePtr> read = HelpFunctions::ReadPictures(pictures);
+
         ApplySettings(document.First("script"));
         int index = 0;
         for (const XmlElement& object : document.All("object")) {

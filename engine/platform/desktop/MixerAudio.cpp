@@ -146,7 +146,8 @@ std::unique_ptr<Audio> MakeMixerAudio() {
         return std::make_unique<MixerAudio>();
     }
     LogWarning(fmt::format("No sound device ({}); playing without sound.", SDL_GetError()));
-    if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // The subsystem stays: closing it waits for its watcher of new devices to wake, which holds the start up for a
+    // tenth of a second.
     return std::make_unique<SilentAudio>();
 }
 

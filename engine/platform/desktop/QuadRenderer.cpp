@@ -5,8 +5,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <span>
 #include <stdexcept>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -169,7 +173,8 @@ void QuadRenderer::Draw(const DrawList& picture, Vec2 size) {
 
     constexpr std::array triangles{0, 1, 2, 0, 2, 3};
     const Bounds* clip = nullptr;
-    for (const Quad& quad : quads) {
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+        const Quad& quad = quads[i];
         if (!clip || *clip != quad.clip) {
             const SDL_Rect rect = ClipRect(quad.clip, size);
             if (SDL_RectEmpty(&rect)) continue;
@@ -177,7 +182,7 @@ void QuadRenderer::Draw(const DrawList& picture, Vec2 size) {
             clip = &quad.clip;
         }
         const auto vertices = Vertices(quad, size.y, VertexColor(quad, premultiplied));
-        SDL_Texture* texture = quad.texture ? CopyFor(quad) : nullptr;
+        SDL_Texture* texture = quad.texture ? CopyFor(quad, quads.subspan(i)) : nullptr;
         if (quad.texture && !texture) continue;
         if (texture)
             SDL_SetTextureBlendMode(texture, BlendFor(quad, premultiplied));
@@ -188,19 +193,55 @@ void QuadRenderer::Draw(const DrawList& picture, Vec2 size) {
     SDL_RenderSetClipRect(renderer, nullptr);
 }
 
-SDL_Texture* QuadRenderer::CopyFor(const Quad& quad) {
+/// A frame that shows several pictures for the first time, such as a story's, would otherwise decode them one by one.
+/// Only a frame that meets a picture still to be decoded looks for the others.
+void QuadRenderer::DecodeTogether(std::span<const Quad> quads) {
+    std::vector<const Texture*> waiting;
+    for (const Quad& quad : quads) {
+        if (!quad.texture || quad.texture->IsDecoded()) continue;
+        const auto upload = uploads.find(
+            {quad.texture.get(), quad.material == Material::Glow ? Material::Normal : quad.material, Halvings(quad)});
+        if (upload == uploads.end() || upload->second.source.expired()) waiting.push_back(quad.texture.get());
+    }
+    std::ranges::sort(waiting);
+    waiting.erase(std::unique(waiting.begin(), waiting.end()), waiting.end());
+    if (waiting.size() < 2) return;
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < waiting.size(); i = next++) {
+            try {
+                waiting[i]->Read();
+            } catch (const std::runtime_error&) {
+                // Drawing meets the failure again and tells of it.
+            }
+        }
+    };
+    const std::array helpers{std::jthread(work), std::jthread(work)};
+    work();
+}
+
+SDL_Texture* QuadRenderer::CopyFor(const Quad& quad, std::span<const Quad> ahead) {
     const Material material = quad.material == Material::Glow ? Material::Normal : quad.material;
     const int halvings = Halvings(quad);
     Upload& upload = uploads[{quad.texture.get(), material, halvings}];
     if (!upload.source.expired()) return upload.copy.get();
 
-    const Pixels* pixels = &quad.texture->Read();
-    Pixels changed;
-    if (material != Material::Normal || !quad.texture->IsOpaque())
-        pixels = &(changed = Shaded(*pixels, material, premultiplied));
-    for (int i = 0; i < halvings; ++i) pixels = &(changed = Halved(*pixels));
-
+    if (!quad.texture->IsDecoded()) DecodeTogether(ahead);
     upload.source = quad.texture;
+    // A picture from a file hands its pixels over, which are changed in place; the file stands in for them later.
+    std::optional<Pixels> changed;
+    const Pixels* pixels = nullptr;
+    try {
+        changed = quad.texture->TakePixels();
+        pixels = changed ? &*changed : &quad.texture->Read();
+    } catch (const std::runtime_error& failure) {
+        LogError(std::string("Cannot draw: ") + failure.what());
+        return nullptr;
+    }
+    if (material != Material::Normal || !quad.texture->IsOpaque())
+        pixels = &(changed = Shaded(changed ? std::move(*changed) : *pixels, material, premultiplied)).value();
+    for (int i = 0; i < halvings; ++i) pixels = &(changed = Halved(*pixels)).value();
+
     if (SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                               pixels->Width(), pixels->Height())) {
         SDL_UpdateTexture(copy, nullptr, pixels->Rows().data(), pixels->Width() * 4);
@@ -208,7 +249,6 @@ SDL_Texture* QuadRenderer::CopyFor(const Quad& quad) {
     } else {
         LogError("Cannot draw the picture " + quad.texture->Name() + ": " + SDL_GetError());
     }
-    quad.texture->SaveMemory();
     return upload.copy.get();
 }
 

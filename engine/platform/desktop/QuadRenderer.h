@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/platform/DrawList.h"
 
 #include <map>
@@ -30,7 +32,9 @@ private:
     };
 
     void Draw(const DrawList& picture, Vec2 size);
-    SDL_Texture* CopyFor(const Quad& quad);
+    /// `ahead` holds the quads from this one on.
+    SDL_Texture* CopyFor(const Quad& quad, std::span<const Quad> ahead);
+    void DecodeTogether(std::span<const Quad> quads);
 
     SDL_Renderer* renderer;
     /// Colours multiplied by their opacity do not darken at the edges when scaled, but not every renderer blends them.
