@@ -15,6 +15,19 @@ namespace fennow {
 
 using VraUtils::VraDebugOut;
 
+namespace {
+
+/// The services are arranged beside the controller in scene data. Without one the game fails much later, and with a
+/// message that no longer says what is missing.
+void ReportMissingServices(const AppController& app) {
+    const std::pair<bool, const char*> services[] = {{static_cast<bool>(app.adsManager), "ADsManager"},
+                                                     {static_cast<bool>(app.TAGsManager()), "TAGsManager"}};
+    for (const auto& [present, name] : services)
+        if (!present) VraUtils::VraDebugError("AppCtrl: " + app.Owner()->Path() + " has no " + name + " beside it");
+}
+
+} // namespace
+
 void AppController::Describe(Schema<AppController>& schema) {
     schema.Field("subPlatform", &AppController::subPlatform);
     schema.Field("firstOpenMenu", &AppController::firstOpenMenu);
@@ -39,6 +52,7 @@ void AppController::OnCreate() {
     VraDebugOut("AppCtrl: creation begins");
 
     adsManager = Get<AdvertState>();
+    if (Instance == this) ReportMissingServices(*this);
     reviewManager = Outside().storeReview.get();
     try {
         FillLevelsData();

@@ -2,6 +2,7 @@
 #include "core/helpers/Shortcuts.h"
 #include "core/ui/AudioManager.h"
 #include "engine/assets/AudioSource.h"
+#include "engine/assets/DiskFile.h"
 #include "services/ADsManager.h"
 #include "tests/core/CoreTest.h"
 
@@ -71,6 +72,21 @@ TEST_F(NavigationTest, ASecondControllerGivesWayToTheFirst) {
     Go(2);
     EXPECT_EQ(AppController::Instance, first);
     EXPECT_EQ(App().ScenesPlayedFromLastAD(), 1) << "the hook runs once";
+}
+
+TEST_F(NavigationTest, AControllerWithoutItsServicesSaysWhichIsMissing) {
+    std::string application = ReadDiskFile(FENNOW_BUILD_DIR "/resources/Templates/Application.xml").value();
+    for (const char* service : {"<ADsManager", "<TAGsManager"}) {
+        const std::size_t tag = application.find(service);
+        ASSERT_NE(tag, std::string::npos) << service;
+        application.insert(tag + 1, "!--");
+        application.insert(application.find("/>", tag) + 2, "-->");
+    }
+    files.Write("Templates/Application.xml", application);
+    Restart();
+    const std::vector<std::string> errors = TakeErrors();
+    for (const char* service : {"has no ADsManager", "has no TAGsManager"})
+        EXPECT_THAT(errors, Contains(HasSubstr(service)));
 }
 
 TEST_F(NavigationTest, TheFinalStoryAndItsDialogComeOnce) {
