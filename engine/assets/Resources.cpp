@@ -99,7 +99,7 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
 }
 
 TexturePtr Resources::LoadTexture(std::string_view path) {
-    return caches->textures.Get(path, [&] { return Logged(path, [&] { return DecodeTexture(path); }); });
+    return caches->textures.Get(path, [&] { return Logged(path, [&] { return ReadTexture(path, true); }); });
 }
 
 SpritePtr Resources::LoadSprite(std::string_view path) {
@@ -137,7 +137,7 @@ Template Resources::LoadTemplate(std::string_view path) {
 
 std::vector<TexturePtr> Resources::PreloadTextures(const std::vector<std::pair<std::string, bool>>& pathsAndShown) {
     const auto preload = [this](const std::string& path, bool shown) {
-        return caches->textures.Get(path, [&] { return shown ? DecodeTexture(path) : InspectTexture(path); });
+        return caches->textures.Get(path, [&] { return ReadTexture(path, shown); });
     };
     std::vector<TexturePtr> textures(pathsAndShown.size());
     std::atomic<std::size_t> next = 0;
@@ -172,18 +172,11 @@ void Resources::ForgetUndrawnPixels() {
     caches->textures.ForEach([](const Texture& texture) { texture.SaveMemory(); });
 }
 
-TexturePtr Resources::InspectTexture(std::string_view path) const {
+TexturePtr Resources::ReadTexture(std::string_view path, bool decodeNow) const {
     auto bytes = folder.Read(path, pictureFiles);
     if (!bytes) return nullptr;
-    TexturePtr texture = Texture::FromFile(NameOf(path), std::move(*bytes));
-    if (!texture) throw std::runtime_error("it is not a picture");
-    return texture;
-}
-
-TexturePtr Resources::DecodeTexture(std::string_view path) const {
-    auto bytes = folder.Read(path, pictureFiles);
-    if (!bytes) return nullptr;
-    TexturePtr texture = Texture::Decode(NameOf(path), std::move(*bytes));
+    const auto make = decodeNow ? &Texture::Decode : &Texture::FromFile;
+    TexturePtr texture = make(NameOf(path), std::move(*bytes));
     if (!texture) throw std::runtime_error("it is not a picture");
     return texture;
 }

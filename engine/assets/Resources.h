@@ -39,8 +39,8 @@ public:
 private:
     struct Caches;
 
-    TexturePtr DecodeTexture(std::string_view path) const;
-    TexturePtr InspectTexture(std::string_view path) const;
+    /// Null when there is no such picture. Unless it is decoded now, only the file's header is read.
+    TexturePtr ReadTexture(std::string_view path, bool decodeNow) const;
 
     ResourceFolder& folder;
     Audio& audio;
