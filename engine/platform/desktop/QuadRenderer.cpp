@@ -199,8 +199,7 @@ void QuadRenderer::DecodeTogether(std::span<const Quad> quads) {
     std::vector<const Texture*> waiting;
     for (const Quad& quad : quads) {
         if (!quad.texture || quad.texture->IsDecoded()) continue;
-        const auto upload = uploads.find(
-            {quad.texture.get(), quad.material == Material::Glow ? Material::Normal : quad.material, Halvings(quad)});
+        const auto upload = uploads.find(KeyOf(quad));
         if (upload == uploads.end() || upload->second.source.expired()) waiting.push_back(quad.texture.get());
     }
     std::ranges::sort(waiting);
@@ -216,14 +215,19 @@ void QuadRenderer::DecodeTogether(std::span<const Quad> quads) {
             }
         }
     };
-    const std::array helpers{std::jthread(work), std::jthread(work)};
+    const std::array workers{std::jthread(work), std::jthread(work)};
     work();
 }
 
+QuadRenderer::UploadKey QuadRenderer::KeyOf(const Quad& quad) {
+    return {quad.texture.get(), quad.material == Material::Glow ? Material::Normal : quad.material, Halvings(quad)};
+}
+
 SDL_Texture* QuadRenderer::CopyFor(const Quad& quad, std::span<const Quad> ahead) {
-    const Material material = quad.material == Material::Glow ? Material::Normal : quad.material;
-    const int halvings = Halvings(quad);
-    Upload& upload = uploads[{quad.texture.get(), material, halvings}];
+    const UploadKey key = KeyOf(quad);
+    const Material material = std::get<Material>(key);
+    const int halvings = std::get<int>(key);
+    Upload& upload = uploads[key];
     if (!upload.source.expired()) return upload.copy.get();
 
     if (!quad.texture->IsDecoded()) DecodeTogether(ahead);

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <span>
-
 #include "engine/platform/DrawList.h"
 
 #include <map>
+#include <span>
 #include <tuple>
 
 struct SDL_Renderer;
@@ -26,11 +25,15 @@ public:
     Pixels Render(const DrawList& picture, Vec2 size);
 
 private:
+    /// By texture, material and the number of times that it was halved.
+    using UploadKey = std::tuple<const Texture*, Material, int>;
     struct Upload {
         std::weak_ptr<Texture> source;
         std::shared_ptr<SDL_Texture> copy;
     };
 
+    /// The copy for the screen that a quad needs; a glow is drawn from the ordinary copy.
+    static UploadKey KeyOf(const Quad& quad);
     void Draw(const DrawList& picture, Vec2 size);
     /// `ahead` holds the quads from this one on.
     SDL_Texture* CopyFor(const Quad& quad, std::span<const Quad> ahead);
@@ -39,8 +42,7 @@ private:
     SDL_Renderer* renderer;
     /// Colours multiplied by their opacity do not darken at the edges when scaled, but not every renderer blends them.
     bool premultiplied;
-    /// By texture, material and the number of times that it was halved.
-    std::map<std::tuple<const Texture*, Material, int>, Upload> uploads;
+    std::map<UploadKey, Upload> uploads;
 };
 
 } // namespace engine
