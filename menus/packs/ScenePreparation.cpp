@@ -31,12 +31,6 @@ void ShowProgress(float progress) {
     if (LoadSceneAnimationController::Instance) LoadSceneAnimationController::Instance->UpdateProgressBar(progress);
 }
 
-/// The part of a path after its last "/", without the extension.
-std::string_view FileStem(std::string_view path) {
-    path.remove_prefix(path.rfind('/') + 1);
-    return path.substr(0, path.rfind('.'));
-}
-
 /// The scenes that a bundle holds, by their paths inside it.
 std::vector<std::string> ScenePaths(const Bundle& bundle) {
     std::vector<std::string> paths;
