@@ -29,7 +29,11 @@ template <class Value>
 std::string CarriedOverKey(const std::string& prefix, const std::string& levelName, const std::string& suffix = "") {
     std::string key = prefix + levelName + suffix;
     if (Prefs().HasKey(key)) return key;
-    const std::string older = prefix + std::to_string(GetLevelIndexByNameAfterUpdate(levelName)) + suffix;
+    // The first release counted from 1: a number below that says that there is no older key (-8 for a location
+    // that release did not have, 0 for a name that the game map lacks).
+    const int number = GetLevelIndexByNameAfterUpdate(levelName);
+    if (number < 1) return key;
+    const std::string older = prefix + std::to_string(number) + suffix;
     if (!Prefs().HasKey(older)) return key;
     if constexpr (std::is_same_v<Value, int>)
         Prefs().SetInt(key, Prefs().GetInt(older));

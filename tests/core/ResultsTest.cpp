@@ -54,6 +54,22 @@ TEST_F(ResultsTest, TakesOverWhatTheFirstReleaseKeptByNumber) {
     EXPECT_EQ(GetStarsForLevel("Shop"), 3.5f);
 }
 
+TEST_F(ResultsTest, ALocationWithoutAnOlderNumberTakesNothingOver) {
+    for (const char* key : {"Stars_L-8", "Stars_L0"}) Saved().SetFloat(key, 4);
+    for (const char* key : {"MaxPlayedItemsCount_-8", "PlayedItemsCount_-8", "FindInTime-8"}) Saved().SetInt(key, 1);
+    Saved().SetString("PlayedItems_-8", "key,");
+    Restart();
+    for (const char* location : {"GasStation", "MansionGate", "MansionYard", "Windowsill"}) {
+        EXPECT_EQ(GetStarsForLevel(location), -1) << location;
+        EXPECT_EQ(GetMaxPlayedItemsCountForLevel(location), 999) << location;
+        EXPECT_EQ(GetPlayedItemsCountForLevel(location), 0) << location;
+        EXPECT_THAT(GetPlayedItemsForLevel(location), IsEmpty()) << location;
+        EXPECT_FALSE(FindInTime(location, 0)) << location;
+    }
+    EXPECT_EQ(GetStarsForLevel("Attic"), -1);
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr("Attic")));
+}
+
 TEST_F(ResultsTest, TheHintBonusLastsADay) {
     Saved().SetString("HintBonusStartTime", "last Tuesday");
     Restart();
