@@ -48,6 +48,12 @@ void CountOneMore(const std::string& key) {
     Prefs().SetInt(key, std::clamp(Prefs().GetInt(key), 0, highestCount) + 1);
 }
 
+/// Stars are granted in tenths, but a float sum of tenths falls short of them (4.9999995 for 5). Sums are stored,
+/// and read, as the nearest tenth.
+float InTenths(float stars) {
+    return std::round(stars * 10) / 10;
+}
+
 void CountFullStars() {
     AppController::Instance->SetAchivMaxStarsLevels(AppController::Instance->AchivMaxStarsLevels() + 1);
 }
@@ -74,7 +80,7 @@ void UnlockModeForLevel(const std::string& levelName, GameType gameType) {
 }
 
 float GetStarsForLevel(const std::string& levelName) {
-    return Prefs().GetFloat(CarriedOverKey<float>("Stars_L", levelName), -1);
+    return InTenths(Prefs().GetFloat(CarriedOverKey<float>("Stars_L", levelName), -1));
 }
 
 void SetStarsForLevel(const std::string& levelName, float stars) {
@@ -84,8 +90,9 @@ void SetStarsForLevel(const std::string& levelName, float stars) {
         if (stars > old) Prefs().SetFloat("Stars_L" + levelName, stars);
     } else if (old < GameSettings::starsMax) {
         const float gain = std::ceil(stars * 10) / 10;
-        if (old + gain >= GameSettings::starsMax) CountFullStars();
-        Prefs().SetFloat("Stars_L" + levelName, std::min(GameSettings::starsMax, gain + std::max(old, 0.f)));
+        const float total = std::min(GameSettings::starsMax, InTenths(gain + std::max(old, 0.f)));
+        if (total >= GameSettings::starsMax) CountFullStars();
+        Prefs().SetFloat("Stars_L" + levelName, total);
     }
 }
 

@@ -25,6 +25,30 @@ TEST_F(ResultsTest, StarsAddUpInTenthsToTheMaximum) {
     EXPECT_EQ(App().AchivMaxStarsLevels(), 2);
 }
 
+TEST_F(ResultsTest, StarsThatAddUpToAWholeNumberAreThatNumber) {
+    Restart();
+    const struct {
+        const char* location;
+        std::vector<float> gains;
+        float total;
+    } runs[] = {{"Shop", {0.7f, 0.9f, 0.4f}, 2}, {"Loft", {0.6f, 2, 1.8f, 0.6f}, 5}};
+    for (const auto& run : runs) {
+        for (const float gain : run.gains) SetStarsForLevel(run.location, gain);
+        EXPECT_EQ(GetStarsForLevel(run.location), run.total) << run.location;
+        EXPECT_EQ(Saved().GetFloat(std::string("Stars_L") + run.location), run.total) << run.location;
+    }
+    EXPECT_EQ(App().AchivMaxStarsLevels(), 1);
+
+    // What such runs stored before.
+    Saved().SetFloat("Stars_LWindowsill", 4.9999995f);
+    Saved().SetFloat("Stars_LMansionYard", 1.9999999f);
+    EXPECT_EQ(GetStarsForLevel("Windowsill"), 5);
+    EXPECT_EQ(GetStarsForLevel("MansionYard"), 2);
+    SetStarsForLevel("Windowsill", 1);
+    EXPECT_EQ(Saved().GetFloat("Stars_LWindowsill"), 4.9999995f);
+    EXPECT_EQ(App().AchivMaxStarsLevels(), 1);
+}
+
 TEST_F(ResultsTest, CountsPassesByModeAndEachPlayedItemOnce) {
     Restart();
     App().gameType = GameType::DarkMode;
