@@ -72,11 +72,17 @@ void MenuButtons::PreviousSizeButton() {
 }
 
 void MenuButtons::StepMenuSize(int step) {
+    using Size = GameSettings::UISize;
     PlayClick();
     AppController& app = *AppController::Instance;
-    if (app.UISize() != GameSettings::UISize::Null) {
+    if (app.UISize() == Size::Null) {
+        // Without a size the options are drawn at full scale, beyond the biggest size: forward goes round to the
+        // smallest, as it does from the biggest, and back goes to the biggest.
+        VraUtils::VraDebugWarning("The stored menu size \"" + Prefs().GetString("UISize") + "\" names no size");
+        app.SetUISize(step > 0 ? Size::Small : Size::Big);
+    } else {
         constexpr int count = sizeKeys.size();
-        app.SetUISize(static_cast<GameSettings::UISize>((static_cast<int>(app.UISize()) + step + count) % count));
+        app.SetUISize(static_cast<Size>((static_cast<int>(app.UISize()) + step + count) % count));
     }
     ShowMenuSize();
 }

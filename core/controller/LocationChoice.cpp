@@ -7,7 +7,23 @@
 #include "core/helpers/Scenes.h"
 #include "engine/Services.h"
 
+#include <fmt/format.h>
+
+#include <functional>
+
 namespace fennow {
+namespace {
+
+/// No location holds more stars than the most, so asking for more would close the way for good.
+int AtMostAllStars(int required, const std::function<std::string()>& source) {
+    const int most = static_cast<int>(GameSettings::starsMax);
+    if (required <= most) return required;
+    VraUtils::VraDebugError(fmt::format("{} asks for {} stars, more than a location can hold; {} are asked instead",
+                                        source(), required, most));
+    return most;
+}
+
+} // namespace
 
 using namespace HelpFunctions;
 
@@ -42,10 +58,15 @@ int LocationChoice::GetPreviousStarsForLevel(const std::string& levelName) const
 }
 
 int LocationChoice::GetRequiredStarsForLevel(const std::string& levelName) const {
-    if (const int given = GetPreviousStarsForLevel(levelName); given >= 0) return given;
+    if (const int given = GetPreviousStarsForLevel(levelName); given >= 0)
+        return AtMostAllStars(given, [&] { return "The game map's previousStars of " + levelName; });
     const int locationNumber = GetLocationIndex(levelName) + 1;
     try {
-        return ValueAtThreshold(GetPairsConfig(TAGsManager::varRequiredPreviousStars), locationNumber);
+        const int required = ValueAtThreshold(GetPairsConfig(TAGsManager::varRequiredPreviousStars), locationNumber);
+        return AtMostAllStars(required, [&] {
+            return fmt::format(R"(The remote value {} "{}", for location {},)", TAGsManager::varRequiredPreviousStars,
+                               GetStringConfig(TAGsManager::varRequiredPreviousStars), locationNumber);
+        });
     } catch (const std::runtime_error&) {
         VraUtils::VraDebugError("Error parsing varRequiredPreviousStars");
         return 0;

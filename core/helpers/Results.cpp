@@ -29,7 +29,11 @@ template <class Value>
 std::string CarriedOverKey(const std::string& prefix, const std::string& levelName, const std::string& suffix = "") {
     std::string key = prefix + levelName + suffix;
     if (Prefs().HasKey(key)) return key;
-    const std::string older = prefix + std::to_string(GetLevelIndexByNameAfterUpdate(levelName)) + suffix;
+    // The first release counted from 1: a number below that says that there is no older key (-8 for a location
+    // that release did not have, 0 for a name that the game map lacks).
+    const int number = GetLevelIndexByNameAfterUpdate(levelName);
+    if (number < 1) return key;
+    const std::string older = prefix + std::to_string(number) + suffix;
     if (!Prefs().HasKey(older)) return key;
     if constexpr (std::is_same_v<Value, int>)
         Prefs().SetInt(key, Prefs().GetInt(older));
@@ -42,6 +46,12 @@ std::string CarriedOverKey(const std::string& prefix, const std::string& levelNa
 
 void CountOneMore(const std::string& key) {
     Prefs().SetInt(key, std::clamp(Prefs().GetInt(key), 0, highestCount) + 1);
+}
+
+/// Stars are granted in tenths, but a float sum of tenths falls short of them (4.9999995 for 5). Sums are stored,
+/// and read, as the nearest tenth.
+float InTenths(float stars) {
+    return std::round(stars * 10) / 10;
 }
 
 void CountFullStars() {
@@ -70,7 +80,7 @@ void UnlockModeForLevel(const std::string& levelName, GameType gameType) {
 }
 
 float GetStarsForLevel(const std::string& levelName) {
-    return Prefs().GetFloat(CarriedOverKey<float>("Stars_L", levelName), -1);
+    return InTenths(Prefs().GetFloat(CarriedOverKey<float>("Stars_L", levelName), -1));
 }
 
 void SetStarsForLevel(const std::string& levelName, float stars) {
@@ -80,8 +90,9 @@ void SetStarsForLevel(const std::string& levelName, float stars) {
         if (stars > old) Prefs().SetFloat("Stars_L" + levelName, stars);
     } else if (old < GameSettings::starsMax) {
         const float gain = std::ceil(stars * 10) / 10;
-        if (old + gain >= GameSettings::starsMax) CountFullStars();
-        Prefs().SetFloat("Stars_L" + levelName, std::min(GameSettings::starsMax, gain + std::max(old, 0.f)));
+        const float total = std::min(GameSettings::starsMax, InTenths(gain + std::max(old, 0.f)));
+        if (total >= GameSettings::starsMax) CountFullStars();
+        Prefs().SetFloat("Stars_L" + levelName, total);
     }
 }
 

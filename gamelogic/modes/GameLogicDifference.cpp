@@ -67,8 +67,12 @@ void GameLogicDifference::OnCreate() {
     PrepareVisit();
     // Until a focus rectangle is drawn, the differences may lie anywhere.
     currentRect = Bounds::Between({}, levelSize);
-    for (const char* key : {"adjustMaxItemsToFind", "adjustMaxItemsToFind_Differences"})
-        if (const std::string list = RemoteThresholds(key); !list.empty()) adjustMaxItemsToFind = list;
+    for (const char* key : {"adjustMaxItemsToFind", "adjustMaxItemsToFind_Differences"}) {
+        if (const std::string list = RemoteThresholds(key); !list.empty()) {
+            adjustMaxItemsToFind = list;
+            itemCountKey = key;
+        }
+    }
 }
 
 void GameLogicDifference::CreateSelectedItemsList() {

@@ -20,6 +20,8 @@
 #include "gamelogic/taskpanel/TextPanelWorker.h"
 #include "gamelogic/view/PanoramaScrollingManager.h"
 
+#include <fmt/format.h>
+
 namespace fennow {
 namespace {
 
@@ -74,7 +76,9 @@ void GameLogicFind::OnCreate() {
     Instance = this;
     PrepareVisit();
     const auto unlessSet = [this](const char* key) {
-        if (adjustMaxItemsToFind.empty()) adjustMaxItemsToFind = RemoteThresholds(key);
+        if (!adjustMaxItemsToFind.empty()) return;
+        adjustMaxItemsToFind = RemoteThresholds(key);
+        if (!adjustMaxItemsToFind.empty()) itemCountKey = key;
     };
     if (PlaysMode(GameType::FindObjectByImage)) unlessSet(TAGsManager::adjustMaxItemsToFind_Silhouettes);
     if (PlaysMode(GameType::DarkMode)) unlessSet(TAGsManager::adjustMaxItemsToFind_Night);
@@ -125,12 +129,24 @@ void GameLogicFind::ReadLimits() {
     drawInactiveLimit = level.DrawInactiveLimit;
     const std::optional<int> pass = PassNumber();
     if (!pass) return;
-    if (!adjustMaxItemsToFind.empty()) itemsToFind = GetValueForPass(*pass, adjustMaxItemsToFind);
+    if (!adjustMaxItemsToFind.empty()) itemsToFind = ItemsForPass(*pass);
     if (drawInactiveLimit > 0) return;
     std::string limits;
     if (PlaysMode(GameType::Difference)) limits = RemoteThresholds(TAGsManager::adjustInactiveLimit_Differences);
     if (limits.empty()) limits = RemoteThresholds(TAGsManager::adjustInactiveLimit);
     if (!limits.empty()) drawInactiveLimit = GetValueForPass(*pass, limits);
+}
+
+// A pass with nothing to find would never end.
+int GameLogicFind::ItemsForPass(int pass) {
+    const int items = GetValueForPass(pass, adjustMaxItemsToFind);
+    if (items > 0) return items;
+    const std::string key = itemCountKey.empty() ? TAGsManager::adjustMaxItemsToFind : itemCountKey;
+    const std::string builtIn = BuiltInRemoteDefaults().at(key);
+    VraUtils::VraDebugError(fmt::format(R"({} {} "{}" gives pass {} nothing to find; the built-in "{}" counts instead)",
+                                        itemCountKey.empty() ? "The level's" : "The remote value", key,
+                                        adjustMaxItemsToFind, pass, builtIn));
+    return GetValueForPass(pass, builtIn);
 }
 
 void GameLogicFind::InitCatcher() {

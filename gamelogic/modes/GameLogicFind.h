@@ -143,6 +143,8 @@ protected:
     void PrepareVisit();
     /// The remote threshold list of that key, or the built-in one when it is malformed.
     static std::string RemoteThresholds(const std::string& key);
+    /// The remote value that `adjustMaxItemsToFind` was taken from; empty when the level sets the list itself.
+    std::string itemCountKey;
     /// The hand-made list of a visit, counted from 1; null when there is none.
     const ItemList* HandMadeList(int visit) const;
 
@@ -150,6 +152,8 @@ private:
     static constexpr float firstCountClick = 0.8f;
 
     void ReadLimits();
+    /// From the list, or from the built-in one where the list gives this pass nothing.
+    int ItemsForPass(int pass);
     void SetUpCountdown();
     bool IsNeeded(const Ref<Object>& item) const;
     void DropWhatIsNoItem();

@@ -117,16 +117,20 @@ void GameLogicFind::SetUpCountdown() {
 }
 
 void GameLogicFind::RunCountdown() {
+    // The time rewards go by the last find: its word still takes a while to leave the panel, and the time may run
+    // out meanwhile.
+    if (isEndGame || isNullItems) {
+        RecordTimeRewards(timeSpend);
+        isTimer = false;
+        stopTimer = true;
+        return;
+    }
     if (!countdown.CountDown(DeltaTime())) {
         stopTimer = true;
         if (isTimer) score->color = {1, 0, 0, 1};
         return;
     }
     if (isTimer) score->text = countdown.Reading();
-    if (!isNullItems) return;
-    RecordTimeRewards(timeSpend);
-    isTimer = false;
-    stopTimer = true;
 }
 
 void GameLogicFind::RunBlackScreen() {

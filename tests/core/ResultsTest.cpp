@@ -25,6 +25,30 @@ TEST_F(ResultsTest, StarsAddUpInTenthsToTheMaximum) {
     EXPECT_EQ(App().AchivMaxStarsLevels(), 2);
 }
 
+TEST_F(ResultsTest, StarsThatAddUpToAWholeNumberAreThatNumber) {
+    Restart();
+    const struct {
+        const char* location;
+        std::vector<float> gains;
+        float total;
+    } runs[] = {{"Shop", {0.7f, 0.9f, 0.4f}, 2}, {"Loft", {0.6f, 2, 1.8f, 0.6f}, 5}};
+    for (const auto& run : runs) {
+        for (const float gain : run.gains) SetStarsForLevel(run.location, gain);
+        EXPECT_EQ(GetStarsForLevel(run.location), run.total) << run.location;
+        EXPECT_EQ(Saved().GetFloat(std::string("Stars_L") + run.location), run.total) << run.location;
+    }
+    EXPECT_EQ(App().AchivMaxStarsLevels(), 1);
+
+    // What such runs stored before.
+    Saved().SetFloat("Stars_LWindowsill", 4.9999995f);
+    Saved().SetFloat("Stars_LMansionYard", 1.9999999f);
+    EXPECT_EQ(GetStarsForLevel("Windowsill"), 5);
+    EXPECT_EQ(GetStarsForLevel("MansionYard"), 2);
+    SetStarsForLevel("Windowsill", 1);
+    EXPECT_EQ(Saved().GetFloat("Stars_LWindowsill"), 4.9999995f);
+    EXPECT_EQ(App().AchivMaxStarsLevels(), 1);
+}
+
 TEST_F(ResultsTest, CountsPassesByModeAndEachPlayedItemOnce) {
     Restart();
     App().gameType = GameType::DarkMode;
@@ -52,6 +76,22 @@ TEST_F(ResultsTest, TakesOverWhatTheFirstReleaseKeptByNumber) {
 
     SetStarsForLevel("Shop", 1);
     EXPECT_EQ(GetStarsForLevel("Shop"), 3.5f);
+}
+
+TEST_F(ResultsTest, ALocationWithoutAnOlderNumberTakesNothingOver) {
+    for (const char* key : {"Stars_L-8", "Stars_L0"}) Saved().SetFloat(key, 4);
+    for (const char* key : {"MaxPlayedItemsCount_-8", "PlayedItemsCount_-8", "FindInTime-8"}) Saved().SetInt(key, 1);
+    Saved().SetString("PlayedItems_-8", "key,");
+    Restart();
+    for (const char* location : {"GasStation", "MansionGate", "MansionYard", "Windowsill"}) {
+        EXPECT_EQ(GetStarsForLevel(location), -1) << location;
+        EXPECT_EQ(GetMaxPlayedItemsCountForLevel(location), 999) << location;
+        EXPECT_EQ(GetPlayedItemsCountForLevel(location), 0) << location;
+        EXPECT_THAT(GetPlayedItemsForLevel(location), IsEmpty()) << location;
+        EXPECT_FALSE(FindInTime(location, 0)) << location;
+    }
+    EXPECT_EQ(GetStarsForLevel("Attic"), -1);
+    EXPECT_THAT(TakeErrors(), Each(HasSubstr("Attic")));
 }
 
 TEST_F(ResultsTest, TheHintBonusLastsADay) {

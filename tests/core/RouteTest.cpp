@@ -89,6 +89,20 @@ TEST_F(RouteTest, StarsHoldBackTheNextLocation) {
     EXPECT_THAT(TakeErrors(), ElementsAre("Error parsing varRequiredPreviousStars"));
 }
 
+TEST_F(RouteTest, NoLocationAsksForMoreStarsThanALocationHolds) {
+    Server().served = {{"varRequiredPreviousStars", "1:6"}};
+    Restart();
+    App().SetCurrentStep();
+    SetStarsForLevel("GasStation", 2);
+    SetStarsForLevel("GasStation", 2);
+    EXPECT_EQ(App().GetLocationOnRoute(), "GasStation");
+    SetStarsForLevel("GasStation", 2);
+    EXPECT_EQ(App().GetLocationOnRoute(), "Shop");
+    EXPECT_EQ(App().GetRequiredStarsForLevel("Shop"), 5);
+    EXPECT_THAT(TakeErrors(),
+                Contains(HasSubstr(R"(varRequiredPreviousStars "1:6", for location 2, asks for 6 stars)")));
+}
+
 TEST_F(RouteTest, DifferencesAndPairsHaveTheirOwnChoiceOfReplay) {
     for (const char* name : {"GasStation", "Shop", "MansionYard"}) WriteLevel(name, R"(game_type="diff")");
     for (const char* name : {"Windowsill", "Loft"}) WriteLevel(name, R"(game_type="pairs")");

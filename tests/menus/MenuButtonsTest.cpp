@@ -93,6 +93,20 @@ TEST_F(MenuButtonsTest, TheMenuSizeGoesRoundInBothDirections) {
     }
 }
 
+TEST_F(MenuButtonsTest, EitherSizeButtonLeadsFromAStoredSizeThatNamesNoneToARealOne) {
+    for (const auto& [button, size, scale] :
+         {std::tuple{"NextSizeButton", "Small", 0.4f}, {"PreviousSizeButton", "Big", 0.8f}}) {
+        platform.preferences->SetString("UISize", "Huge");
+        ReachStep(1);
+        EnterTitle();
+        Choose("OptionsButton");
+        Choose(button);
+        EXPECT_EQ(Prefs().GetString("UISize"), size) << button;
+        EXPECT_EQ(TextOf("SizeText"), LanguageController::GetString(std::string(size) + " size")) << button;
+        EXPECT_FLOAT_EQ(Named("OptionsPanel")->Rect().Scale().x, scale) << button;
+    }
+}
+
 TEST_F(MenuButtonsTest, TheTogglesSwitchOnlyBetweenSilenceAndFullVolume) {
     ReachStep(1);
     EnterTitle();

@@ -45,13 +45,15 @@ TEST_F(Stands, TheMenuShowsWhatIsEarnedAndGrantsWhatWasNeverSeen) {
     saved.SetFloat("Stars_LGasStation", 4.9f);
     saved.SetInt("FindInTimeGasStation90", 1);
     saved.SetFloat("Stars_LVillageShop", 5);
+    saved.SetFloat("Stars_LMansionYard", 4.9999995f); // five, as a sum of tenths once stored it
     saved.SetInt("FindGameClockTower", 1);
     OpenMenuStand();
     for (const auto& [reward, picture] : {std::pair{"GasStation_FirstPass", "road-map"},
                                           {"GasStation_SecondPass", "lootbox_bronze"},
                                           {"GasStation_ThreeStars", "lootbox"},
                                           {"GasStation_Timer", "car-horn"},
-                                          {"VillageShop_ThreeStars", "piggy-bank"}})
+                                          {"VillageShop_ThreeStars", "piggy-bank"},
+                                          {"MansionYard_ThreeStars", "weather-vane"}})
         EXPECT_EQ(PictureOf(reward), picture) << reward;
     EXPECT_FALSE(Find("WaitingBox"));
     EXPECT_EQ(App().GetPuzzleLocation(), "Attic");

@@ -44,6 +44,24 @@ TEST_F(ItemChoiceTest, AMalformedRemoteListGivesWayToTheBuiltInOne) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("adjustMaxItemsToFind")));
 }
 
+TEST_F(ItemChoiceTest, ARemoteListThatGivesThePassNothingGivesWayToTheBuiltInOne) {
+    AddItems(10);
+    const struct {
+        const char* key;
+        const char* list;
+        GameType mode;
+        int count;
+    } lists[] = {{"adjustMaxItemsToFind", "2:6", GameType::FindObject, 6},
+                 {"adjustMaxItemsToFind_Night", "1:0,3:9", GameType::DarkMode, 5}};
+    for (const auto& remote : lists) {
+        Saved().SetString(remote.key, remote.list);
+        Restart();
+        Open(remote.mode);
+        EXPECT_THAT(Wanted(), SizeIs(remote.count)) << remote.key;
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(remote.key), HasSubstr(remote.list)))) << remote.key;
+    }
+}
+
 TEST_F(ItemChoiceTest, HandMadeListsAreTakenWholeAndInTurn) {
     AddItems(10);
     const std::string lists = R"(adjustMaxItemsToFind="1:2" secondElements="/LevelCanvas/hand"

@@ -84,6 +84,20 @@ TEST_F(PlayLoopTest, OnlyTheTimeLimitsThatWereBeatenAreRecorded) {
     EXPECT_TRUE(HelpFunctions::FindInTime(location, 40));
 }
 
+TEST_F(PlayLoopTest, ALastFindJustInTimeCountsThoughItsWordLeavesTheListAfterTheLimit) {
+    files.Write("Images/Map/stand.xml", R"(<stand>
+        <reward location="Study" name="a" type="Timer" box="Silver" artefact="letter" timeout="10"/></stand>)");
+    Saved().SetInt("timer", 10);
+    Open();
+    Wait(8.8f);
+    for (const char* item : {"coin", "star", "lock"}) TapItem(item);
+    EXPECT_LT(Mode().timeSpend, 10);
+    Wait(3);
+    EXPECT_TRUE(Mode().isNullItems);
+    EXPECT_TRUE(HelpFunctions::FindInTime(location, 10));
+    EXPECT_NE(Named("ScoreBar/Score")->Get<Text>()->color, (Color{1, 0, 0, 1})) << "the time did not run out";
+}
+
 TEST_F(PlayLoopTest, AnItemThatARuleTakesOffTheListIsNoLongerWaitedFor) {
     rules = R"(<rule event="tapped" item="coin"><action type="deactivate" actor="star"/></rule>)";
     Open();
