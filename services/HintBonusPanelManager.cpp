@@ -25,7 +25,6 @@ namespace {
 constexpr const char* noBonus = "None";
 constexpr const char* instantHintBonus = "instant_hint";
 constexpr const char* photoHintBonus = "photo_hint";
-constexpr std::size_t iconOfUnknownGames = 3;
 
 constexpr std::pair<std::string_view, std::string_view> descriptions[] = {
     {noBonus, "Have you enjoyed the game? Do not leave us! Download our new hit and have fun"},
@@ -44,6 +43,7 @@ void HintBonusPanelManager::Describe(Schema<HintBonusPanelManager>& schema) {
     schema.Field("description1Text", &HintBonusPanelManager::description1Text);
     schema.Field("iconImage", &HintBonusPanelManager::iconImage);
     schema.Field("iconSprites", &HintBonusPanelManager::iconSprites);
+    schema.Field("defaultSprite", &HintBonusPanelManager::defaultSprite);
     schema.Field("showInstantHintBonusDialog", &HintBonusPanelManager::showInstantHintBonusDialog);
     schema.Field("showPhotoHintBonusDialog", &HintBonusPanelManager::showPhotoHintBonusDialog);
     schema.Handler("DownloadButton", &HintBonusPanelManager::DownloadButton);
@@ -80,11 +80,13 @@ std::string HintBonusPanelManager::ChooseBonus() const {
 void HintBonusPanelManager::SetupPromoGraphics() const {
     SpritePtr& icon = iconImage->Get<Image>()->sprite;
     const CrossPromoGame* record = AppController::Instance->TAGsManager()->GetCrossPromoGame(currentPromoID);
-    const std::size_t index = HelpFunctions::GetCatalogueIndex(currentPromoID).value_or(iconOfUnknownGames);
+    const std::optional<std::size_t> index = HelpFunctions::GetCatalogueIndex(currentPromoID);
     if (record && record->GalleryCrosspromoSprite)
         icon = record->GalleryCrosspromoSprite;
-    else if (index < iconSprites.size())
-        icon = iconSprites[index];
+    else if (!index)
+        icon = defaultSprite;
+    else if (*index < iconSprites.size())
+        icon = iconSprites[*index];
 }
 
 void HintBonusPanelManager::DownloadButton() {

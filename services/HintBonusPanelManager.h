@@ -31,6 +31,8 @@ private:
     Ref<Object> description1Text;
     Ref<Object> iconImage;
     std::vector<SpritePtr> iconSprites;
+    /// The icon of a game that is not in the catalogue and whose own picture has not come.
+    SpritePtr defaultSprite;
     std::string currentPromoID;
     /// The kind of bonus.
     std::string itemID;

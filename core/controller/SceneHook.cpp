@@ -47,8 +47,14 @@ void EnterLevel(AppController& app, int sceneIndex) {
 void StartRules(AppController& app, const Scene& scene) {
     const Ref<GamePlayManager> rules = GamePlayManager::Instance;
     if (!rules) return;
-    if (const auto folder = LoadLevelXml(scene.name).First("scene").Attribute("name"))
-        rules->LoadRulesForScene(scene.name, *folder);
+    if (const auto folder = LoadLevelXml(scene.name).First("scene").Attribute("name")) {
+        try {
+            rules->LoadRulesForScene(scene.name, *folder);
+        } catch (const std::exception& failure) {
+            // The rules read before the mistake still make the level.
+            VraUtils::VraDebugError(failure.what());
+        }
+    }
     if (IsPreMenu()) return;
 
     app.gamepadButtonsBlocked = false;

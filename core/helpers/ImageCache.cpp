@@ -7,11 +7,24 @@
 #include "engine/platform/Http.h"
 #include "engine/platform/Log.h"
 
+#include <fmt/format.h>
+
 namespace fennow::HelpFunctions {
 namespace {
 
 constexpr float retrySeconds = 60;
-constexpr std::size_t longestFileName = 120;
+/// Of the address's own file name; the mark of the whole address follows it.
+constexpr std::size_t longestReadablePart = 100;
+
+/// The same for the same address on every machine and in every run, unlike std::hash.
+std::uint64_t MarkOf(std::string_view text) {
+    std::uint64_t mark = 14695981039346656037ULL;
+    for (const char letter : text) {
+        mark ^= static_cast<unsigned char>(letter);
+        mark *= 1099511628211ULL;
+    }
+    return mark;
+}
 
 void LogFailure(const std::string& what, const std::string& path, const std::string& error) {
     VraUtils::VraDebugWarning(what + ReplaceAll(path, "/", "\\"));
@@ -29,11 +42,12 @@ bool IsCacheCurrent(const CachedImage& image) {
 } // namespace
 
 std::string GetImageCachePath(std::string_view address) {
-    std::string name = FileStem(address.substr(0, address.find_first_of("?#"))).substr(0, longestFileName);
+    std::string name = FileStem(address.substr(0, address.find_first_of("?#"))).substr(0, longestReadablePart);
     for (char& letter : name)
         if (!std::isalnum(static_cast<unsigned char>(letter)) && letter != '-' && letter != '.') letter = '_';
     if (name.empty() || name.starts_with('.')) name.insert(0, "_");
-    return "/data/Images/" + name;
+    // Many addresses end in the same file name, and each must keep its own picture.
+    return fmt::format("/data/Images/{}-{:016x}", name, MarkOf(address));
 }
 
 Routine SaveImageToLocalStorage(std::string path, std::string bytes) {

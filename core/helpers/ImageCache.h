@@ -6,8 +6,8 @@
 // are routines: `const RoutineHandle read = Start(LoadImageFromPath(path, bytes)); co_await Finished(read);`
 namespace fennow::HelpFunctions {
 
-/// "/data/Images/" and the file name of the address without its extension. Whatever the address, the file lies directly
-/// in that folder.
+/// "/data/Images/", the file name of the address without its extension, and a mark of the whole address, so that two
+/// addresses that end alike are two files. Whatever the address, the file lies directly in that folder.
 std::string GetImageCachePath(std::string_view address);
 
 /// A failure of these two is logged. A file that is absent or unreadable leaves `bytes` empty.

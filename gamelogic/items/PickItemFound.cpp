@@ -19,12 +19,12 @@ namespace fennow {
 namespace {
 
 void TakeOffTheList(const Ref<Object>& item) {
-    if (const auto find = GameLogicFind::Instance) {
-        RemoveItem(find->activeItems, item);
-        --find->selectedItemsCount;
-        find->ShowItemCount();
-    } else if (const auto pairs = GameLogicFindPair::Instance) {
-        RemoveItem(pairs->activeItems, item);
+    const Ref<GameLogicFind> mode = GameLogicFind::Instance ? GameLogicFind::Instance : GameLogicFindPair::Instance;
+    if (!mode) return;
+    RemoveItem(mode->activeItems, item);
+    --mode->selectedItemsCount;
+    mode->ShowItemCount();
+    if (const auto pairs = GameLogicFindPair::Instance) {
         if (pairs->oldItem == item) pairs->oldItem = nullptr;
         if (pairs->newItem == item) pairs->newItem = nullptr;
     }

@@ -12,6 +12,8 @@ public:
     static void Describe(Schema<GameLogicFindPair>& schema);
 
     void AddRandomItemsToSelectedItems(int maxItems) override;
+    /// Takes the item's partner off with it, since neither can be found alone.
+    void DeactivateItem(const Ref<Object>& item) override;
     /// Hides the unchosen items of the pool from that position on, and takes them out of it.
     void RemoveInactiveItems(int index);
 

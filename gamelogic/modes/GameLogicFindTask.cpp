@@ -102,12 +102,20 @@ void GameLogicFind::AddItemToTextPanel(const Ref<Object>& item) {
 }
 
 void GameLogicFind::DeactivateItem(const Ref<Object>& item) {
-    // An item that has just been found counts itself off.
+    // An item that has just been found counts itself off, and one that waits for room has no entry yet.
     const Ref<PickItem> pick = item->Get<PickItem>();
     const bool wasListed = RemoveItem(activeItems, item) && !(pick && pick->isPick);
     if (RemoveItem(selectedItems, item) || wasListed) --selectedItemsCount;
     const Ref<TextPanelWorker> panel = TaskPanel();
-    panel->RemoveComponent(panel->GetElementWithName(WordKey(item), false));
+    // Other items may share the word, and are still to be found by it.
+    const Ref<Object> entry = wasListed ? panel->GetElementWithName(WordKey(item), true) : nullptr;
+    if (const Ref<TaskObjectScript> word = entry ? entry->Get<TaskObjectScript>() : nullptr;
+        word && --word->Count > 0) {
+        word->UpdateText();
+        panel->ResizeText(entry, word);
+    } else if (entry) {
+        panel->RemoveComponent(entry);
+    }
     SetTappable(item, false);
     panel->ArrangeWords();
 }

@@ -4,7 +4,8 @@
 
 namespace fennow {
 
-/// On the picture panel of a level that goes all the way round: its main layer, which the keys scroll too.
+/// On the picture panel of a level that goes all the way round: its main layer. The panel is the level view's content,
+/// so the drag, the keys and the stick reach it through the view, as in every other level.
 class PanoramaScrollingManager final : public PanoramaLayer {
 public:
     /// Present only in a panorama.
@@ -14,13 +15,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnStart() override;
-    void OnFrame() override;
-
-    /// Units a second.
-    float horizontalSpeed = 1500;
-    float verticalSpeed = 1500;
-    Ref<Object> endScreen;
 };
 
 } // namespace fennow

@@ -78,7 +78,8 @@ TEST_F(RemoteConfigTest, APictureIsRetriedThenCachedUntilItsVersionChanges) {
     StartWithKite("1");
     EXPECT_FALSE(KitePicture());
     EXPECT_FALSE(Saved().HasKey("kite_version_True"));
-    EXPECT_THAT(As<ScriptedFiles>(platform.files).contents, Not(Contains(testing::Key("data/Images/kite"))));
+    EXPECT_THAT(As<ScriptedFiles>(platform.files).contents,
+                Not(Contains(testing::Key(GetImageCachePath(pictureAddress).substr(1)))));
 
     Web().Serve(pictureAddress, Picture());
     Wait(60);
@@ -91,6 +92,34 @@ TEST_F(RemoteConfigTest, APictureIsRetriedThenCachedUntilItsVersionChanges) {
     StartWithKite("2");
     EXPECT_THAT(Web().requested, Contains(pictureAddress).Times(3));
     EXPECT_EQ(Saved().GetString("kite_version_True"), "2");
+}
+
+TEST_F(RemoteConfigTest, GamesWhosePicturesShareAFileNameKeepTheirOwn) {
+    const std::string kiteAddress = "https://a.example/kite/cover.png";
+    const std::string owlAddress = "https://b.example/owl/cover.png";
+    const std::string kitePicture = Picture();
+    const std::string owlPicture = ReadDiskFile(FENNOW_BUILD_DIR "/resources/Images/UI/star.png").value();
+    Web().Serve(kiteAddress, kitePicture);
+    Web().Serve(owlAddress, owlPicture);
+    const std::vector<CrossPromoGame> games{
+        {.PackageName = "kite", .GalleryCrosspromoImage = kiteAddress, .Version = "1"},
+        {.PackageName = "owl", .GalleryCrosspromoImage = owlAddress, .Version = "1"}};
+    Server().served = {{"promo_galleryGamesInfo", JsonHelper::ToJson(games)}};
+    const auto size = [](const char* game) {
+        return App().TAGsManager()->GetCrossPromoGame(game)->GalleryCrosspromoSprite->Size();
+    };
+    Restart();
+    Wait(1);
+    const Vec2 kite = size("kite");
+    const Vec2 owl = size("owl");
+    ASSERT_NE(kite, owl);
+
+    // Now from the cache.
+    Restart();
+    Wait(1);
+    EXPECT_THAT(Web().requested, Contains(kiteAddress).Times(1));
+    EXPECT_EQ(size("kite"), kite);
+    EXPECT_EQ(size("owl"), owl);
 }
 
 TEST_F(RemoteConfigTest, ValuesAndPicturesComeFromARealServer) {
@@ -117,11 +146,17 @@ TEST_F(RemoteConfigTest, ValuesAndPicturesComeFromARealServer) {
     EXPECT_EQ(GetIntConfig("HintTimeout"), 12);
 }
 
-TEST(ImageCacheTest, EveryAddressNamesAFileDirectlyInTheCacheFolder) {
-    EXPECT_EQ(GetImageCachePath("https://a.example/b/kite.png?size=a/b.c"), "/data/Images/kite");
+TEST(ImageCacheTest, EveryAddressNamesAFileOfItsOwnDirectlyInTheCacheFolder) {
+    EXPECT_THAT(GetImageCachePath("https://a.example/b/kite.png?size=a/b.c"), StartsWith("/data/Images/kite-"));
+    std::set<std::string> paths;
     for (const char* address :
-         {"", "https://a.example/", "https://a.example/...", "x/..\\..\\save.db", "x/%2e%2e%2fsave"})
+         {"", "https://a.example/", "https://a.example/...", "https://a.example/a/..", "https://a.example/b/..",
+          "x/..\\..\\save.db", "x/%2e%2e%2fsave", "https://a.example/kite.png", "https://b.example/kite.png",
+          "https://a.example/kite.png?size=2"}) {
         EXPECT_THAT(GetImageCachePath(address), MatchesRegex(R"(/data/Images/[^./\\][^/\\]*)")) << address;
+        EXPECT_TRUE(paths.insert(GetImageCachePath(address)).second) << address;
+    }
+    EXPECT_EQ(GetImageCachePath("https://a.example/kite.png"), GetImageCachePath("https://a.example/kite.png"));
 }
 
 TEST_F(RemoteConfigTest, AnEmptyIdentifierIsNoTestDevice) {

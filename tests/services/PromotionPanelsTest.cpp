@@ -144,6 +144,15 @@ TEST_F(PromotionPanelsTest, OnlyAnOfferWithABonusRecordsTheDownload) {
     EXPECT_THAT(OpenedAddresses().back(), HasSubstr(Prefs().GetString("DownloadedGamesID", "none")));
 }
 
+TEST_F(PromotionPanelsTest, AnUnlistedGameIsOfferedWithTheCrestAndItsOwnPage) {
+    platform.preferences->SetString("galleryJSON", R"({"gallery": [{"id": "com.tollimar.new", "priority": 1}]})");
+    Stage();
+    OpenOffer(App().hintBonusDialogTemplate, "LastDialog");
+    EXPECT_EQ(Named("Icon")->Get<Image>()->sprite->name, "unknown");
+    Tap("DownloadButton");
+    EXPECT_THAT(OpenedAddresses(), ElementsAre(HasSubstr("com.tollimar.new")));
+}
+
 TEST_F(PromotionPanelsTest, WithoutModesTheLocationChoosesTheBonus) {
     const Flipped modes(GameSettings::haveModes, false);
     Configure("feature_ScenesWithPhotoHintDialog", "2");

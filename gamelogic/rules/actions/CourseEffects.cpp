@@ -51,6 +51,8 @@ void OpenTarget(const Cue& cue) {
 }
 
 void RunRule(const Cue& cue) {
+    // Without a name the call would reach whichever unnamed rule comes first, the calling one too, for ever.
+    if (cue.name.empty()) return VraUtils::VraDebugWarning("GamePlay: runrule names no rule, so none is run");
     VraUtils::VraDebugOut("GamePlay is going to run rule: " + cue.name);
     GamePlayManager::Report(Rule::ET_callRule, cue.name);
 }

@@ -1,5 +1,6 @@
 #include "core/helpers/Results.h"
 #include "engine/ui/Image.h"
+#include "levelui/endscreen/EndGame.h"
 #include "tests/support/SmallLevel.h"
 
 namespace fennow {
@@ -106,6 +107,58 @@ TEST_F(PlayLoopTest, AnItemThatARuleTakesOffTheListIsNoLongerWaitedFor) {
     EXPECT_EQ(Wanted(), Names{"lock"});
     EXPECT_EQ(Mode().selectedItemsCount, 1);
 }
+
+/// Three pairs, and the last two of them under one word.
+class SharedWordsTest : public SmallLevel, public testing::WithParamInterface<GameType> {
+protected:
+    SharedWordsTest() {
+        const std::array<std::tuple<const char*, int, const char*>, 6> items{{{"coin", 1, "coin"},
+                                                                              {"star", 1, "coin"},
+                                                                              {"lock", 2, "lock"},
+                                                                              {"clock", 2, "lock"},
+                                                                              {"cog", 3, "lock"},
+                                                                              {"energy", 3, "lock"}}};
+        for (const auto& [name, group, word] : items) AddItem(name, fmt::format(R"(group="{}")", group), word);
+    }
+
+    static int CountOf(const std::string& word) {
+        const Ref<Object> entry = Mode().TaskPanel()->GetElementWithName(word, true);
+        return entry ? entry->Get<TaskObjectScript>()->Count : 0;
+    }
+    static bool IsWon() { return Find<EndGame>("GameController")->levelEnded; }
+};
+
+TEST_P(SharedWordsTest, ARuleThatEndsTheLevelEndsItOnceNothingIsLeft) {
+    rules = R"(<rule event="didFindLastItem" cancelstd="yes"><action type="checkcompleted"/></rule>)";
+    Open(GetParam());
+    bot::Solve(*this);
+    EXPECT_TRUE(IsWon());
+}
+
+TEST_P(SharedWordsTest, ARuleTakesItemsOffTheirWordOneByOneAndAPairWhole) {
+    const bool pairs = GetParam() == GameType::Pair;
+    const struct {
+        const char* actions;
+        int wordCount, wanted;
+    } cases[] = {
+        {R"(<action type="deactivate" actor="cog"/>)", pairs ? 2 : 3, 4},
+        {R"(<action type="deactivate" actor="cog"/><action type="deactivate" actor="energy"/>)", 2, pairs ? 4 : 3}};
+    for (const auto& [actions, wordCount, wanted] : cases) {
+        SCOPED_TRACE(actions);
+        rules = fmt::format(R"(<rule event="tapped" item="coin">{}</rule>)", actions);
+        Open(GetParam());
+        ASSERT_EQ(CountOf("lock"), 4);
+        TapItem("coin");
+        Step(3);
+        EXPECT_EQ(CountOf("lock"), wordCount);
+        EXPECT_EQ(Mode().selectedItemsCount, wanted);
+        bot::Solve(*this);
+        EXPECT_TRUE(IsWon());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SharedWordsTest, testing::Values(GameType::FindObject, GameType::Pair),
+                         [](const auto& info) { return info.param == GameType::Pair ? "Pairs" : "List"; });
 
 } // namespace
 } // namespace fennow

@@ -56,6 +56,22 @@ TEST_F(CourseActions, RulesCallRulesAndLockLocations) {
     EXPECT_EQ(Prefs().GetInt("location_Attic_unlocked", -1), 0);
 }
 
+TEST_F(CourseActions, ARuleCallIsOnlyByName) {
+    const std::string caller = R"(<rule event="didPlay">
+                                    <action type="rotate" actor="flowerpot" angle="10"/>
+                                    <action type="runrule"/>
+                                  </rule>)";
+    const std::string other = R"(<rule event="didSwitchOn"><action type="setflag" actor="switched"/></rule>)";
+    for (const std::string& rules : {caller + other, other + caller}) {
+        WriteRules("MansionGate", rules);
+        Enter("MansionGate");
+        Rules().RiseEvent(Rule::ET_didPlay, Scenes().Active());
+        Wait(1);
+        EXPECT_FLOAT_EQ(Named("flowerpot")->Rect().Rotation(), 350);
+        EXPECT_FALSE(Rules().isFlag("switched"));
+    }
+}
+
 TEST_F(CourseActions, SoundsPlayAndMusicChanges) {
     Enter("MansionGate");
     const Ref<AudioManager> audio = AppController::Instance->AudioManager();

@@ -160,5 +160,15 @@ TEST_F(RuleEngine, ABadFileIsReportedAndKeepsTheRulesBeforeTheMistake) {
     EXPECT_EQ(Rules().FindRulesAtScene("Study").size(), 1U);
 }
 
+TEST_F(RuleEngine, ALevelWhoseRuleFileHasABadNumberStillStartsWithTheRulesBeforeIt) {
+    WriteRules("Study", R"(<rule event="didSceneLoad"><action type="setflag" actor="loaded"/></rule>
+                           <rule event="beforeSceneShow"><action type="setflag" actor="shown"/></rule>
+                           <rule event="tapped"><action type="moveby" x="far"/></rule>)");
+    Enter("Study");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Images/Study/gameplay.xml:3: x=\"far\"")));
+    EXPECT_TRUE(Rules().isFlag("loaded") && Rules().isFlag("shown"));
+    EXPECT_EQ(Rules().FindRulesAtScene("Study").size(), 2U);
+}
+
 } // namespace
 } // namespace fennow

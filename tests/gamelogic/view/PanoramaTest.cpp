@@ -1,3 +1,4 @@
+#include "engine/ui/Canvas.h"
 #include "gamelogic/view/PanoramaScrollingManager.h"
 #include "gamelogic/view/ParallaxScrollviewManager.h"
 #include "levelui/panel/GameButtonsPanel.h"
@@ -59,6 +60,19 @@ TEST_F(Panorama, LayersMoveFasterAndComeRoundWithTheRoom) {
     EXPECT_NEAR(Centre("background-3").x, tile.x, 0.1f);
     EXPECT_NEAR(Centre("apple").x, apple.x, 0.1f);
     EXPECT_EQ(Room().GetLevelPanelOffset(0.5f), -3 * Room().sizeBG.x);
+}
+
+TEST_F(Panorama, TheArrowKeysScrollItAsFastAsAFlatPicture) {
+    constexpr float unitsASecond = 1500;
+    constexpr float seconds = 0.5f;
+    const float zoom = Find<Canvas>("LevelCanvas")->ScaleFactor();
+    const float left = Room().scrollPanel->Rect().WorldPosition().x;
+    window.Send({.kind = InputEvent::Kind::KeyDown, .key = Key::Right});
+    Wait(seconds);
+    window.Send({.kind = InputEvent::Kind::KeyUp, .key = Key::Right});
+    Step();
+    const float moved = left - Room().scrollPanel->Rect().WorldPosition().x;
+    EXPECT_NEAR(moved, unitsASecond * seconds * zoom, unitsASecond / 30 * zoom);
 }
 
 TEST_F(Panorama, TheGameScrollsToObjectsOnEveryLayer) {
