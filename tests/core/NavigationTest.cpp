@@ -94,11 +94,13 @@ TEST_F(NavigationTest, TheFinalStoryAndItsDialogComeOnce) {
     Restart();
     Go(3);
     EXPECT_TRUE(IsLoadingScreen());
+    EXPECT_EQ(Music(), "finalscript") << "not the music of the location that the story stands in for";
 
     Saved().SetInt("finalScriptShown", 1);
     Go(1);
     EXPECT_TRUE(Find("LastDialog"));
     EXPECT_TRUE(IsLoadingScreen());
+    EXPECT_EQ(Music(), "menu");
     Go(App().LevelToLoad());
     EXPECT_TRUE(IsMenu());
     Go(3);
