@@ -66,7 +66,11 @@ void KeyInputManager::DeactivateDialog(Ref<Object> panel, bool destroy) {
     // A second press on a fading dialog's button must not take the keys from the dialog beneath it.
     if (IsClosing(panel)) return;
     BeginClosing(panel, destroy);
-    CloseActiveDialog(false);
+    // A dialog closed beneath the current one leaves the keys where they are.
+    if (panel == currentActiveDialog)
+        CloseActiveDialog(false);
+    else if (panel == previousActiveDialog)
+        previousActiveDialog = nullptr;
     if (HelpFunctions::IsPlayLevel() && !currentActiveDialog) ResumePlay();
 }
 

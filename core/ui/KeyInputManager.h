@@ -11,7 +11,8 @@ public:
     static inline Ref<KeyInputManager> Instance;
 
     void ActivateDialog(Ref<Object> dialog);
-    /// Clicks, forgets the current dialog, and hides or destroys the panel once it has had time to fade.
+    /// Clicks, forgets the panel if it is the current or the previous dialog, and hides or destroys it once it has
+    /// had time to fade.
     void DeactivateDialog(Ref<Object> panel, bool destroy);
     /// Forgets the current dialog, without a sound and without resuming play.
     void CloseActiveDialog(bool hide);

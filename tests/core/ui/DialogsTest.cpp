@@ -38,6 +38,19 @@ TEST_F(DialogsTest, TheHistoryIsOneDeepAndEveryCloseHidesItsOwnDialog) {
     EXPECT_TRUE(Find("A"));
 }
 
+TEST_F(DialogsTest, ClosingTheDialogBeneathLeavesTheKeysWithTheOneOnTop) {
+    Open("A");
+    Open("B");
+    Step();
+    Close("A");
+    EXPECT_EQ(CurrentDialog(), "B");
+    Wait(0.6f);
+    PressKey(Key::Escape);
+    EXPECT_EQ(CurrentDialog(), "");
+    Wait(0.6f);
+    EXPECT_FALSE(Find("A") || Find("B"));
+}
+
 TEST_F(DialogsTest, ADialogOpenedAgainWhileItFadesStaysOpen) {
     Open("A");
     Wait(0.5f);
