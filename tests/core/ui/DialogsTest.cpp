@@ -149,13 +149,19 @@ TEST_F(DialogsTest, ABubbleIsNoLargerOnASquarerScreen) {
     EXPECT_FLOAT_EQ(widthOn({1600, 720}), wide);
 }
 
-TEST_F(DialogsTest, TheTwentiethDeleteWipesTheSave) {
+TEST_F(DialogsTest, TheTwentiethDeleteWipesTheSaveAndWhatWasReadFromIt) {
     Wait(2);
     Prefs().SetInt("kept", 1);
+    App().SetCurrentStep();
+    App().SetCurrentStep();
     for (int press = 1; press < 20; ++press) PressKey(Key::Delete);
     EXPECT_TRUE(Prefs().HasKey("kept"));
     PressKey(Key::Delete);
     EXPECT_FALSE(Prefs().HasKey("kept"));
+
+    EXPECT_EQ(App().CurrentStepIndex(), 0);
+    EXPECT_EQ(App().CurrentStep(), App().route.front().step);
+    EXPECT_EQ(Prefs().GetString("routeStep"), App().route.front().step);
 }
 
 TEST_F(DialogsTest, TheGamepadPointsAndPresses) {
