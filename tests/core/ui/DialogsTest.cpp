@@ -20,7 +20,7 @@ protected:
     static void Close(const std::string& name) { KeyInputManager::Instance->DeactivateDialog(OnStage(name), false); }
 };
 
-TEST_F(DialogsTest, TheHistoryIsOneDeepAndEveryCloseHidesItsOwnDialog) {
+TEST_F(DialogsTest, EachCloseGivesTheKeysBackDownTheStackAndHidesItsOwnDialog) {
     for (const char* name : {"A", "B", "C"}) Open(name);
     Step();
     Close("C");
@@ -28,7 +28,7 @@ TEST_F(DialogsTest, TheHistoryIsOneDeepAndEveryCloseHidesItsOwnDialog) {
     Close("C");
     EXPECT_EQ(CurrentDialog(), "B");
     PressKey(Key::Escape);
-    EXPECT_EQ(CurrentDialog(), "");
+    EXPECT_EQ(CurrentDialog(), "A");
 
     Wait(0.2f);
     EXPECT_FALSE(Find("C"));
@@ -38,17 +38,18 @@ TEST_F(DialogsTest, TheHistoryIsOneDeepAndEveryCloseHidesItsOwnDialog) {
     EXPECT_TRUE(Find("A"));
 }
 
-TEST_F(DialogsTest, ClosingTheDialogBeneathLeavesTheKeysWithTheOneOnTop) {
-    Open("A");
-    Open("B");
+TEST_F(DialogsTest, ClosingADialogBeneathLeavesTheKeysWithTheOneOnTop) {
+    for (const char* name : {"A", "B", "C"}) Open(name);
     Step();
-    Close("A");
-    EXPECT_EQ(CurrentDialog(), "B");
+    Close("B");
+    EXPECT_EQ(CurrentDialog(), "C");
     Wait(0.6f);
+    PressKey(Key::Escape);
+    EXPECT_EQ(CurrentDialog(), "A");
     PressKey(Key::Escape);
     EXPECT_EQ(CurrentDialog(), "");
     Wait(0.6f);
-    EXPECT_FALSE(Find("A") || Find("B"));
+    EXPECT_FALSE(Find("A") || Find("B") || Find("C"));
 }
 
 TEST_F(DialogsTest, ADialogOpenedAgainWhileItFadesStaysOpen) {
