@@ -138,11 +138,13 @@ TEST_F(NavigationTest, SkipsTheMapAsLaunchStandAndLevelSay) {
     EXPECT_FALSE(App().IsSkipMap()) << "a returning player";
 }
 
-TEST_F(NavigationTest, TheZoomTutorialShowsOnlyOnTheFirstVisit) {
+TEST_F(NavigationTest, TheZoomTutorialStaysUntilItHasBeenShown) {
     WriteScene("GasStation", R"(<object name="ZoomInfoPanel"/>)");
     Restart();
     Go(2);
-    EXPECT_TRUE(Find("ZoomInfoPanel"));
+    Go(2);
+    EXPECT_TRUE(Find("ZoomInfoPanel")) << "it never opened";
+    Saved().SetInt("ZoomInfoWasShown", 1);
     Go(2);
     EXPECT_FALSE(Find("ZoomInfoPanel"));
 }
