@@ -107,6 +107,20 @@ TEST_F(NavigationTest, TheFinalStoryAndItsDialogComeOnce) {
     EXPECT_EQ(GetSceneName(), "Shop");
 }
 
+TEST_F(NavigationTest, AFinalStoryLeftBeforeItsEndIsToldAgain) {
+    Saved().SetString("routeStep", routeEnded);
+    Saved().SetInt("finalScriptShown", 1);
+    Restart();
+    Go(3);
+    EXPECT_TRUE(IsLoadingScreen());
+
+    Saved().SetInt("finalScriptShown", 1);
+    Saved().SetInt("isLastDialogShown", 1);
+    Restart();
+    Go(3);
+    EXPECT_EQ(GetSceneName(), "Shop") << "once seen to its end, the story is not told again";
+}
+
 TEST_F(NavigationTest, ALoadScreenBeforeALevelIsNotTheEndOfTheStory) {
     WriteLevel("Shop", R"(pre_script="Opening")");
     for (bool* setting : {&GameSettings::useLoadingScreen, &GameSettings::showPrescriptBeforeScene}) {
