@@ -1,6 +1,7 @@
 #include "core/AppController.h"
 
 #include "core/AdvertState.h"
+#include "core/SaveKeys.h"
 #include "core/VraUtils.h"
 #include "core/config/TAGsManager.h"
 #include "core/helpers/Scenes.h"
@@ -24,6 +25,15 @@ void ReportMissingServices(const AppController& app) {
                                                      {static_cast<bool>(app.TAGsManager()), "TAGsManager"}};
     for (const auto& [present, name] : services)
         if (!present) VraUtils::VraDebugError("AppCtrl: " + app.Owner()->Path() + " has no " + name + " beside it");
+}
+
+/// The final story is marked as told when it begins, and the offer after it once the story has ended; on a route the
+/// load screen is never left between the two. A run that ended in between has not seen the story to its end, and
+/// would otherwise never see its offer nor be offered a location to replay: the story is told again.
+void ForgetUnfinishedFinalStory() {
+    Preferences& save = Prefs();
+    if (save.HasKey(SaveKeys::finalScriptShown) && !save.HasKey(SaveKeys::lastDialogShown))
+        save.DeleteKey(SaveKeys::finalScriptShown);
 }
 
 } // namespace
@@ -62,6 +72,7 @@ void AppController::OnCreate() {
         return;
     }
     hasRoute = LoadRoute();
+    if (hasRoute && Instance == this) ForgetUnfinishedFinalStory();
     SetSessionCount(SessionCount() + 1);
     SetPlayedLevelsRateCount(0);
     Scenes().loaded.Subscribe(this, &AppController::OnSceneWasLoaded);

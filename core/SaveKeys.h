@@ -10,5 +10,7 @@ inline constexpr const char* lastMusic = "BackgroundSourceClip";
 /// 1 once the end of the story has been told, and once the offer that follows it has been shown or passed by.
 inline constexpr const char* finalScriptShown = "finalScriptShown";
 inline constexpr const char* lastDialogShown = "isLastDialogShown";
+/// The stage of the zoom tutorial that was last shown: absent, 1 or 2.
+inline constexpr const char* zoomTutorialStage = "ZoomInfoWasShown";
 
 } // namespace fennow::SaveKeys

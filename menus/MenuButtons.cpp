@@ -153,6 +153,11 @@ bool MenuButtons::CloseMenu() {
 }
 
 void MenuButtons::ClearPlayerPrefs(const Ref<Object>& dialog) {
+    WipeSave();
+    BackButton(dialog);
+}
+
+void MenuButtons::WipeSave() {
     Prefs().DeleteAll();
     AppController::Instance->ResetProgress();
     RefreshMap();
@@ -163,7 +168,6 @@ void MenuButtons::ClearPlayerPrefs(const Ref<Object>& dialog) {
     }
     if (const auto story = StoryBehindTitle(); story && !story->filepath.empty())
         story->filepath = story->GetFilepathPrescriptInMap();
-    BackButton(dialog);
 }
 
 void MenuButtons::ExitButton() {

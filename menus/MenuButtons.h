@@ -24,8 +24,10 @@ public:
     void CloseMenuButton(const Ref<Object>& dialog);
     /// Replaces the title menu by the map's story. False when no story is waiting.
     bool CloseMenu();
-    /// Wipes all progress and settings.
+    /// Wipes all progress and settings, and closes the dialog that asked.
     void ClearPlayerPrefs(const Ref<Object>& dialog);
+    /// Wipes the save, and leaves the game holding what a fresh save holds; in the menu, the map shows it at once.
+    static void WipeSave();
     void ExitButton();
 
     /// These three switch between silence and full volume, and leave any other volume alone.

@@ -47,7 +47,8 @@ void Navigation::MoveToLevel(int levelNum, bool tryToShowAds, const std::string&
     const Ref<AdvertState> ads = AppController::Instance->adsManager;
     if (ads) ads->CleanUpBanner(false);
     if (GamePlayManager::Instance) GamePlayManager::Instance->StopRoutines();
-    SwitchMusic(levelNum);
+    // The final story has music of its own, whichever location it stands in for.
+    SwitchMusic(LeadsToFinalStory(levelNum) ? GetSceneIndex(loadScreenSceneName) : levelNum);
     levelToLoad = levelNum;
 
     const bool afterFinalStory = IsTellingFinalStory(*this);

@@ -45,6 +45,8 @@ private:
     Routine LoadMenu();
     Routine LoadLocation(int sceneIndex);
     bool IsFinalStoryDue(int levelNum);
+    /// Whether a move to `levelNum` ends on the load screen with the final story instead.
+    bool LeadsToFinalStory(int levelNum);
     /// Takes back what a move that came to nothing has changed.
     void StayInScene() const;
 };

@@ -2,6 +2,7 @@
 
 #include "core/AdvertState.h"
 #include "core/AppController.h"
+#include "core/SaveKeys.h"
 #include "core/VraUtils.h"
 #include "core/helpers/Assets.h"
 #include "core/helpers/ModeSwitches.h"
@@ -62,22 +63,16 @@ void StartRules(AppController& app, const Scene& scene) {
         if (rules->RiseEvent(event, scene)) CancelStandardLogic(true);
 }
 
-/// Each of the zoom tutorial's two stages is shown once, in a scene of its own.
-void AdvanceZoomTutorial(int sceneIndex) {
-    constexpr const char* stageKey = "ZoomInfoWasShown";
+/// Each of the zoom tutorial's two stages is shown once, in a scene of its own. The panel records its stage when it
+/// opens, so that a player who leaves before then still meets it.
+void HideSeenZoomTutorial(int sceneIndex) {
     const Ref<Object> panel = Find("ZoomInfoPanel");
     if (!panel) return;
-    if (sceneIndex == GameSettings::firstTutorialLevel) {
-        if (Prefs().HasKey(stageKey))
-            panel->Hide();
-        else
-            Prefs().SetInt(stageKey, 1);
-    } else if (sceneIndex == GameSettings::secondTutorialLevel) {
-        if (Prefs().GetInt(stageKey) == 2)
-            panel->Hide();
-        else if (Prefs().GetInt(stageKey) == 1)
-            Prefs().SetInt(stageKey, 2);
-    }
+    const bool seen =
+        sceneIndex == GameSettings::firstTutorialLevel
+            ? Prefs().HasKey(SaveKeys::zoomTutorialStage)
+            : sceneIndex == GameSettings::secondTutorialLevel && Prefs().GetInt(SaveKeys::zoomTutorialStage) == 2;
+    if (seen) panel->Hide();
 }
 
 } // namespace
@@ -97,7 +92,7 @@ void AppController::OnSceneWasLoaded(const Scene& scene) {
     if (adsManager) adsManager->CleanUpBanner(false);
     CleanScore();
     StartRules(*this, scene);
-    AdvanceZoomTutorial(sceneIndex);
+    HideSeenZoomTutorial(sceneIndex);
     Prefs().Save();
 }
 

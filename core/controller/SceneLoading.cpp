@@ -55,6 +55,10 @@ bool Navigation::IsFinalStoryDue(int levelNum) {
     return inLastLocation && levelNum != GetSceneIndex();
 }
 
+bool Navigation::LeadsToFinalStory(int levelNum) {
+    return levelNum != menuSceneIndex && levelNum != GetSceneCountInGame() && IsFinalStoryDue(levelNum);
+}
+
 Routine Navigation::SafeApplicationLoadLevel(int levelNum) {
     ShowActivityIndicator(true);
     co_await Seconds(pauseBeforeLoad);
@@ -63,7 +67,7 @@ Routine Navigation::SafeApplicationLoadLevel(int levelNum) {
 
     if (levelNum == menuSceneIndex || levelNum == GetSceneCountInGame()) {
         Start(LoadMenu());
-    } else if (IsFinalStoryDue(levelNum)) {
+    } else if (LeadsToFinalStory(levelNum)) {
         SetLastPlayedLevel(levelNum);
         Start(LoadScene(GetSceneIndex(loadScreenSceneName)));
     } else if (name.empty()) {

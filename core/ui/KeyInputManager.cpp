@@ -56,7 +56,9 @@ void KeyInputManager::ActivateDialog(Ref<Object> dialog) {
     CancelClosing(dialog);
     if (HelpFunctions::IsPlayLevel() && !currentActiveDialog) PausePlay();
     // Opened twice, a dialog must not become its own predecessor.
-    if (currentActiveDialog != dialog && IsOpen(currentActiveDialog)) previousActiveDialog = currentActiveDialog;
+    std::erase_if(previousActiveDialogs, [&dialog](const Ref<Object>& below) { return !below || below == dialog; });
+    if (currentActiveDialog != dialog && IsOpen(currentActiveDialog))
+        previousActiveDialogs.push_back(currentActiveDialog);
     currentActiveDialog = dialog;
     HelpFunctions::PlayDialogAnimation(dialog);
 }
@@ -66,19 +68,27 @@ void KeyInputManager::DeactivateDialog(Ref<Object> panel, bool destroy) {
     // A second press on a fading dialog's button must not take the keys from the dialog beneath it.
     if (IsClosing(panel)) return;
     BeginClosing(panel, destroy);
-    CloseActiveDialog(false);
+    // A dialog closed beneath the current one leaves the keys where they are.
+    if (panel == currentActiveDialog)
+        CloseActiveDialog(false);
+    else
+        std::erase(previousActiveDialogs, panel);
     if (HelpFunctions::IsPlayLevel() && !currentActiveDialog) ResumePlay();
 }
 
 void KeyInputManager::CloseActiveDialog(bool hide) {
     if (hide) BeginClosing(currentActiveDialog, false);
     currentActiveDialog = nullptr;
-    if (IsOpen(previousActiveDialog)) std::swap(currentActiveDialog, previousActiveDialog);
+    // Those that have gone from the screen meanwhile are passed over.
+    while (!currentActiveDialog && !previousActiveDialogs.empty()) {
+        if (IsOpen(previousActiveDialogs.back())) currentActiveDialog = previousActiveDialogs.back();
+        previousActiveDialogs.pop_back();
+    }
 }
 
 void KeyInputManager::ClearActiveDialogs() {
     currentActiveDialog = nullptr;
-    previousActiveDialog = nullptr;
+    previousActiveDialogs.clear();
 }
 
 bool KeyInputManager::IsOpen(const Ref<Object>& dialog) const {

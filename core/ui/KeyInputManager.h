@@ -11,7 +11,8 @@ public:
     static inline Ref<KeyInputManager> Instance;
 
     void ActivateDialog(Ref<Object> dialog);
-    /// Clicks, forgets the current dialog, and hides or destroys the panel once it has had time to fade.
+    /// Clicks, forgets the panel, and hides or destroys it once it has had time to fade. Only closing the current
+    /// dialog moves the keys.
     void DeactivateDialog(Ref<Object> panel, bool destroy);
     /// Forgets the current dialog, without a sound and without resuming play.
     void CloseActiveDialog(bool hide);
@@ -19,8 +20,9 @@ public:
     void ClearActiveDialogs();
 
     Ref<Object> currentActiveDialog;
-    /// The dialog that the current one was opened over.
-    Ref<Object> previousActiveDialog;
+    /// The dialogs that the current one was opened over, the nearest last. Closing the current one gives the keys
+    /// back to the nearest that is still open, however many lie between.
+    std::vector<Ref<Object>> previousActiveDialogs;
 
 private:
     struct Closing {

@@ -1,6 +1,7 @@
 #include "levelui/tutorials/ZoomInfoManager.h"
 
 #include "core/GameSettings.h"
+#include "core/SaveKeys.h"
 #include "core/helpers/Scenes.h"
 #include "core/ui/KeyInputManager.h"
 #include "core/ui/LanguageController.h"
@@ -21,6 +22,16 @@ constexpr float secondsToRead = 4;
 
 bool HasPanoramaPage() {
     return GameSettings::showPanoramaScrollTutorial && PanoramaScrollingManager::Instance;
+}
+
+/// Only now, so that a player who left during the level's opening story meets the panel on the next visit.
+void RecordStage() {
+    const int scene = HelpFunctions::GetSceneIndex();
+    Preferences& save = Prefs();
+    if (scene == GameSettings::firstTutorialLevel && !save.HasKey(SaveKeys::zoomTutorialStage))
+        save.SetInt(SaveKeys::zoomTutorialStage, 1);
+    else if (scene == GameSettings::secondTutorialLevel && save.GetInt(SaveKeys::zoomTutorialStage) == 1)
+        save.SetInt(SaveKeys::zoomTutorialStage, 2);
 }
 
 } // namespace
@@ -60,6 +71,7 @@ void ZoomInfoManager::SetupInfoPanel() {
     Get<Image>()->SetEnabled(true);
     Get<Animator>()->SetEnabled(true);
     Prefs().SetInt("zoomInfoPanelWasShown", 1);
+    RecordStage();
     zoomImage->sprite = Controls().MousePresent() ? wheelZoom : touchZoom;
     nextButton->SetShown(HasPanoramaPage());
     closeButton->SetShown(!HasPanoramaPage());

@@ -85,7 +85,9 @@ Ref<Object> SetupLoadscreenSceneManager::CreateNewImageAndText(const XmlElement&
     const std::string source = kind == Kind::Animation
                                    ? "Images/" + ReplaceAll(object.AttributeOr("animation"), "Images/", "")
                                    : PicturePath(object);
-    const std::string key = FileStem(Variable(object, "text"));
+    // A literal names a text file, whose stem is the key; a variable holds the key itself, often a whole sentence.
+    const std::string literal = object.AttributeOr("text");
+    const std::string key = Contains(literal, "#") ? Variable(object, "text") : FileStem(literal);
     const std::string name = kind == Kind::Text ? key : FileStem(source);
     const bool isTitle = kind != Kind::Text && IsTitlePicture(name);
     if (isTitle && kind == Kind::ImageWithText) kind = Kind::Image;

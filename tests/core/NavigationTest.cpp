@@ -94,15 +94,31 @@ TEST_F(NavigationTest, TheFinalStoryAndItsDialogComeOnce) {
     Restart();
     Go(3);
     EXPECT_TRUE(IsLoadingScreen());
+    EXPECT_EQ(Music(), "finalscript") << "not the music of the location that the story stands in for";
 
     Saved().SetInt("finalScriptShown", 1);
     Go(1);
     EXPECT_TRUE(Find("LastDialog"));
     EXPECT_TRUE(IsLoadingScreen());
+    EXPECT_EQ(Music(), "menu");
     Go(App().LevelToLoad());
     EXPECT_TRUE(IsMenu());
     Go(3);
     EXPECT_EQ(GetSceneName(), "Shop");
+}
+
+TEST_F(NavigationTest, AFinalStoryLeftBeforeItsEndIsToldAgain) {
+    Saved().SetString("routeStep", routeEnded);
+    Saved().SetInt("finalScriptShown", 1);
+    Restart();
+    Go(3);
+    EXPECT_TRUE(IsLoadingScreen());
+
+    Saved().SetInt("finalScriptShown", 1);
+    Saved().SetInt("isLastDialogShown", 1);
+    Restart();
+    Go(3);
+    EXPECT_EQ(GetSceneName(), "Shop") << "once seen to its end, the story is not told again";
 }
 
 TEST_F(NavigationTest, ALoadScreenBeforeALevelIsNotTheEndOfTheStory) {
@@ -136,11 +152,13 @@ TEST_F(NavigationTest, SkipsTheMapAsLaunchStandAndLevelSay) {
     EXPECT_FALSE(App().IsSkipMap()) << "a returning player";
 }
 
-TEST_F(NavigationTest, TheZoomTutorialShowsOnlyOnTheFirstVisit) {
+TEST_F(NavigationTest, TheZoomTutorialStaysUntilItHasBeenShown) {
     WriteScene("GasStation", R"(<object name="ZoomInfoPanel"/>)");
     Restart();
     Go(2);
-    EXPECT_TRUE(Find("ZoomInfoPanel"));
+    Go(2);
+    EXPECT_TRUE(Find("ZoomInfoPanel")) << "it never opened";
+    Saved().SetInt("ZoomInfoWasShown", 1);
     Go(2);
     EXPECT_FALSE(Find("ZoomInfoPanel"));
 }

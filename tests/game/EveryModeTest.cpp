@@ -14,8 +14,8 @@ namespace {
 class EveryMode : public GameTest, public testing::WithParamInterface<std::string> {
 protected:
     EveryMode() {
-        for (const char* key :
-             {"ZoomInfoWasShown", "HintInfoPanelShown", "endscreenInfoPanelShown", "finalScriptShown"})
+        for (const char* key : {"ZoomInfoWasShown", "HintInfoPanelShown", "endscreenInfoPanelShown", "finalScriptShown",
+                                "isLastDialogShown"})
             platform.preferences->SetInt(key, 1);
         Restart();
     }

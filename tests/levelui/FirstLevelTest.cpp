@@ -149,6 +149,19 @@ TEST_F(Tutorials, TheZoomPanelBelongsToTheFirstLocationOnly) {
     EXPECT_EQ(OpenDialog(), "");
 }
 
+TEST_F(Tutorials, APlayerWhoLeftDuringTheOpeningStoryStillMeetsTheZoomPanel) {
+    platform.preferences->DeleteKey("ZoomInfoWasShown");
+    Restart();
+    Step(2);
+    bot::Open(*this, "GasStation", GameType::FindObject);
+    Wait(1);
+    ASSERT_TRUE(App().prescriptInProgress);
+    Restart();
+    Step(2);
+    Reenter("GasStation");
+    WaitUntil("ZoomClose");
+}
+
 TEST_F(Tutorials, OnAPanoramaTheZoomPanelCanHaveASecondPage) {
     const Flipped page(GameSettings::showPanoramaScrollTutorial, true);
     const Flipped level(GameSettings::firstTutorialLevel, firstLocationSceneIndex + 3);

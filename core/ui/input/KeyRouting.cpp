@@ -71,7 +71,7 @@ void CountDeletePress() {
     int& presses = AppController::Instance->deletePlayerPrefsCount;
     if (++presses < pressesThatWipeTheSave) return;
     presses = 0;
-    Prefs().DeleteAll();
+    MenuButtons::WipeSave();
 }
 
 void RouteGamepadShortcuts(const KeyInputManager& dialogs) {

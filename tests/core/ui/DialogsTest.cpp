@@ -20,7 +20,7 @@ protected:
     static void Close(const std::string& name) { KeyInputManager::Instance->DeactivateDialog(OnStage(name), false); }
 };
 
-TEST_F(DialogsTest, TheHistoryIsOneDeepAndEveryCloseHidesItsOwnDialog) {
+TEST_F(DialogsTest, EachCloseGivesTheKeysBackDownTheStackAndHidesItsOwnDialog) {
     for (const char* name : {"A", "B", "C"}) Open(name);
     Step();
     Close("C");
@@ -28,7 +28,7 @@ TEST_F(DialogsTest, TheHistoryIsOneDeepAndEveryCloseHidesItsOwnDialog) {
     Close("C");
     EXPECT_EQ(CurrentDialog(), "B");
     PressKey(Key::Escape);
-    EXPECT_EQ(CurrentDialog(), "");
+    EXPECT_EQ(CurrentDialog(), "A");
 
     Wait(0.2f);
     EXPECT_FALSE(Find("C"));
@@ -36,6 +36,20 @@ TEST_F(DialogsTest, TheHistoryIsOneDeepAndEveryCloseHidesItsOwnDialog) {
     Wait(0.4f);
     EXPECT_FALSE(Find("B"));
     EXPECT_TRUE(Find("A"));
+}
+
+TEST_F(DialogsTest, ClosingADialogBeneathLeavesTheKeysWithTheOneOnTop) {
+    for (const char* name : {"A", "B", "C"}) Open(name);
+    Step();
+    Close("B");
+    EXPECT_EQ(CurrentDialog(), "C");
+    Wait(0.6f);
+    PressKey(Key::Escape);
+    EXPECT_EQ(CurrentDialog(), "A");
+    PressKey(Key::Escape);
+    EXPECT_EQ(CurrentDialog(), "");
+    Wait(0.6f);
+    EXPECT_FALSE(Find("A") || Find("B") || Find("C"));
 }
 
 TEST_F(DialogsTest, ADialogOpenedAgainWhileItFadesStaysOpen) {
@@ -136,13 +150,19 @@ TEST_F(DialogsTest, ABubbleIsNoLargerOnASquarerScreen) {
     EXPECT_FLOAT_EQ(widthOn({1600, 720}), wide);
 }
 
-TEST_F(DialogsTest, TheTwentiethDeleteWipesTheSave) {
+TEST_F(DialogsTest, TheTwentiethDeleteWipesTheSaveAndWhatWasReadFromIt) {
     Wait(2);
     Prefs().SetInt("kept", 1);
+    App().SetCurrentStep();
+    App().SetCurrentStep();
     for (int press = 1; press < 20; ++press) PressKey(Key::Delete);
     EXPECT_TRUE(Prefs().HasKey("kept"));
     PressKey(Key::Delete);
     EXPECT_FALSE(Prefs().HasKey("kept"));
+
+    EXPECT_EQ(App().CurrentStepIndex(), 0);
+    EXPECT_EQ(App().CurrentStep(), App().route.front().step);
+    EXPECT_EQ(Prefs().GetString("routeStep"), App().route.front().step);
 }
 
 TEST_F(DialogsTest, TheGamepadPointsAndPresses) {

@@ -1,3 +1,4 @@
+#include "engine/assets/DiskFile.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gamelogic/keypoints/AnimatedItemController.h"
@@ -127,6 +128,16 @@ TEST_F(KeypointTest, BuildsEachKindOfElementInItsPlace) {
         EXPECT_EQ(Find<Image>("UI")->sprite->name, frame);
         Wait(0.6f);
     }
+}
+
+TEST_F(KeypointTest, AVariableGivesTheWholeKeyOfItsText) {
+    std::string map = ReadDiskFile(FENNOW_BUILD_DIR "/resources/Images/Map/gamemap.xml").value();
+    map.replace(map.find("<vars "), 6, R"(<vars farewell="Until tomorrow. Mind the gate/fence" )");
+    files.Write("Images/Map/gamemap.xml", map);
+    Tell(bystander + R"(<object text="#farewell"/>)");
+    const std::vector<Ref<Object>>& elements = LoadSceneAnimationController::Instance->activeElements;
+    ASSERT_EQ(elements.size(), 2);
+    EXPECT_EQ(elements.back()->Get<Text>()->text, "Until tomorrow. Mind the gate/fence");
 }
 
 TEST_F(KeypointTest, NeitherHiddenElementsNorForgottenWaitPointsLockAStory) {
