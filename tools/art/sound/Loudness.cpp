@@ -1,6 +1,7 @@
 #include "tools/art/sound/Loudness.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -15,6 +16,29 @@ constexpr double Offset = -.691;
 
 /// Taps on either side of a point between samples, and the phases between two samples.
 constexpr int Reach = 12, Phases = 4;
+
+/// The coefficients of one section of a recursive filter, normalised so that a0 is 1.
+struct Biquad {
+    double b0, b1, b2, a1, a2;
+};
+
+/// The two sections of the ear's weighting at a sample rate: a treble shelf, then a cut below about 40 Hz.
+std::array<Biquad, 2> EarWeighting(double rate) {
+    // The shelf: +4 dB above about 1.7 kHz.
+    constexpr double ShelfFrequency = 1681.974450955533, ShelfGain = 3.999843853973347, ShelfQ = .7071752369554196;
+    // The cut: second order, below about 38 Hz.
+    constexpr double CutFrequency = 38.13547087602444, CutQ = .5003270373238773;
+
+    double k = std::tan(std::numbers::pi * ShelfFrequency / rate);
+    const double high = std::pow(10, ShelfGain / 20), band = std::pow(high, .4996667741545416);
+    double a0 = 1 + k / ShelfQ + k * k;
+    const Biquad shelf{(high + band * k / ShelfQ + k * k) / a0, 2 * (k * k - high) / a0,
+                       (high - band * k / ShelfQ + k * k) / a0, 2 * (k * k - 1) / a0, (1 - k / ShelfQ + k * k) / a0};
+    k = std::tan(std::numbers::pi * CutFrequency / rate);
+    a0 = 1 + k / CutQ + k * k;
+    const Biquad cut{1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / CutQ + k * k) / a0};
+    return {shelf, cut};
+}
 
 double Lufs(double meanSquare) {
     return meanSquare > 0 ? std::max(Silence, Offset + 10 * std::log10(meanSquare)) : Silence;
@@ -68,23 +92,6 @@ std::array<std::array<double, 2 * Reach>, Phases - 1> InterpolatingTaps() {
 }
 
 } // namespace
-
-std::array<Biquad, 2> EarWeighting(double rate) {
-    // The shelf: +4 dB above about 1.7 kHz.
-    constexpr double ShelfFrequency = 1681.974450955533, ShelfGain = 3.999843853973347, ShelfQ = .7071752369554196;
-    // The cut: second order, below about 38 Hz.
-    constexpr double CutFrequency = 38.13547087602444, CutQ = .5003270373238773;
-
-    double k = std::tan(std::numbers::pi * ShelfFrequency / rate);
-    const double high = std::pow(10, ShelfGain / 20), band = std::pow(high, .4996667741545416);
-    double a0 = 1 + k / ShelfQ + k * k;
-    const Biquad shelf{(high + band * k / ShelfQ + k * k) / a0, 2 * (k * k - high) / a0,
-                       (high - band * k / ShelfQ + k * k) / a0, 2 * (k * k - 1) / a0, (1 - k / ShelfQ + k * k) / a0};
-    k = std::tan(std::numbers::pi * CutFrequency / rate);
-    a0 = 1 + k / CutQ + k * k;
-    const Biquad cut{1, -2, 1, 2 * (k * k - 1) / a0, (1 - k / CutQ + k * k) / a0};
-    return {shelf, cut};
-}
 
 double IntegratedLoudness(std::span<const float> samples, double rate) {
     const std::vector<double> energy = WeightedEnergy(samples, rate);

@@ -9,14 +9,6 @@ namespace art {
 /// Loudness is weighted as the ear weighs it (a little less of the deepest bass, a little more of the treble) and
 /// given in LUFS, decibels below a full-scale tone, so that a sine at full scale in one channel of two reads -3.
 
-/// The coefficients of one section of a recursive filter, normalised so that a0 is 1.
-struct Biquad {
-    double b0, b1, b2, a1, a2;
-};
-
-/// The two sections of the ear's weighting at a sample rate: a treble shelf, then a cut below about 40 Hz.
-std::array<Biquad, 2> EarWeighting(double rate);
-
 /// The loudness of the whole, as a listener judges a piece: over stretches of 0.4 s, passing over silence and the
 /// quiet stretches that lie more than 10 LU below the rest. Silence reads -70.
 double IntegratedLoudness(std::span<const float> samples, double rate = SampleRate);
