@@ -5,6 +5,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/SilentAudio.h"
 #include "engine/platform/desktop/Hush.h"
+#include "engine/platform/desktop/Limiter.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -37,11 +38,25 @@ struct MixerClip final : AudioClip {
     std::string file;
 };
 
+/// The voices are summed in floating point, where nothing clips, and the limiter brings the sum within full scale.
+void LimitMix(void* limiter, Uint8* stream, int bytes) {
+    static_cast<Limiter*>(limiter)->Process({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
+}
+
 class MixerAudio final : public Audio {
 public:
-    MixerAudio() { Mix_AllocateChannels(channelCount); }
+    MixerAudio() {
+        Mix_AllocateChannels(channelCount);
+        int rate = 0, channels = 0;
+        Uint16 format = 0;
+        if (Mix_QuerySpec(&rate, &format, &channels) != 0 && format == AUDIO_F32SYS) {
+            limiter = std::make_unique<Limiter>(rate, channels);
+            Mix_SetPostMix(LimitMix, limiter.get());
+        }
+    }
 
     ~MixerAudio() override {
+        Mix_SetPostMix(nullptr, nullptr);
         Mix_HaltChannel(-1);
         StopStream();
         channels = {};
@@ -135,13 +150,14 @@ private:
     Voice stream;
     Mix_Music* music = nullptr;
     VoiceId lastVoice = noVoice;
+    std::unique_ptr<Limiter> limiter;
 };
 
 } // namespace
 
 std::unique_ptr<Audio> MakeMixerAudio() {
     const bool started = Hushed([] { return SDL_InitSubSystem(SDL_INIT_AUDIO); }) == 0;
-    if (started && Hushed([] { return Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferFrames); }) == 0) {
+    if (started && Hushed([] { return Mix_OpenAudio(sampleRate, AUDIO_F32SYS, 2, bufferFrames); }) == 0) {
         Mix_Init(MIX_INIT_OGG);
         return std::make_unique<MixerAudio>();
     }

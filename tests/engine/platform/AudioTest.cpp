@@ -1,10 +1,17 @@
 #include "engine/platform/SilentAudio.h"
+#include "engine/platform/desktop/Limiter.h"
 #include "engine/platform/desktop/MixerAudio.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 #include <sndfile.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -22,6 +29,29 @@ std::string Silence(int format, int seconds) {
     for (int written = 0; written < seconds; ++written) sf_write_short(file, second.data(), info.samplerate);
     sf_close(file);
     return *folder.Read("sound");
+}
+
+/// A tone at the given amplitude, in both channels.
+std::vector<float> Tone(float amplitude, int frames) {
+    std::vector<float> samples;
+    for (int frame = 0; frame < frames; ++frame)
+        samples.insert(samples.end(), 2, amplitude * std::sin(2 * std::numbers::pi_v<float> * 440 * frame / 44100));
+    return samples;
+}
+
+std::string Wav(const std::vector<float>& samples) {
+    const TemporaryFolder folder;
+    SF_INFO info = {.samplerate = 44100, .channels = 2, .format = wav};
+    SNDFILE* file = sf_open((folder / "sound").c_str(), SFM_WRITE, &info);
+    sf_write_float(file, samples.data(), static_cast<sf_count_t>(samples.size()));
+    sf_close(file);
+    return *folder.Read("sound");
+}
+
+float Peak(std::span<const float> samples) {
+    float peak = 0;
+    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+    return peak;
 }
 
 std::unique_ptr<Audio> MixerOn(const char* driver) {
@@ -70,6 +100,49 @@ TEST(Audio, ABrokenFileIsAnErrorThatNamesIt) {
         EXPECT_THAT([&] { audio->Load("Sounds/bell", bytes); },
                     testing::ThrowsMessage<std::runtime_error>(HasSubstr("Sounds/bell")));
     }
+}
+
+TEST(Audio, TheLimiterPassesQuietSoundAndHoldsLoudSoundBelowFullScale) {
+    // A quiet tone, then a burst far over full scale, then the quiet tone again.
+    std::vector<float> input = Tone(0.5f, 4410);
+    for (const auto& [amplitude, frames] : {std::pair(1.8f, 4410), std::pair(0.5f, 22050)}) {
+        const std::vector<float> part = Tone(amplitude, frames);
+        input.insert(input.end(), part.begin(), part.end());
+    }
+    // Taken in pieces of uneven size, as the device asks for them.
+    Limiter limiter(44100, 2);
+    std::vector<float> output = input;
+    for (size_t start = 0; start < output.size(); start += 2 * 37)
+        limiter.Process(std::span(output).subspan(start, std::min<size_t>(2 * 37, output.size() - start)));
+
+    const auto delay = static_cast<size_t>(2 * limiter.Delay());
+    const auto heard = [&](size_t from, size_t to) { return std::span(output).subspan(from + delay, to - from); };
+    const auto played = [&](size_t from, size_t to) { return std::span(input).subspan(from, to - from); };
+    EXPECT_TRUE(std::ranges::equal(heard(0, 8000), played(0, 8000)));
+    EXPECT_LE(Peak(output), Limiter::ceiling);
+    EXPECT_GT(Peak(heard(8820, 17640)), 0.95f * Limiter::ceiling);
+    // Less than half a second after the burst the quiet tone is back at its own level.
+    EXPECT_NEAR(Peak(heard(input.size() - 8820, input.size() - delay)), 0.5f, 0.01f);
+}
+
+TEST(Audio, MusicAndEffectsTogetherNeverClip) {
+    const TemporaryFolder folder;
+    setenv("SDL_DISKAUDIOFILE", (folder / "out.raw").c_str(), 1);
+    {
+        const auto audio = MixerOn("disk");
+        unsetenv("SDL_DISKAUDIOFILE");
+        ASSERT_FALSE(dynamic_cast<SilentAudio*>(audio.get()));
+        const auto loud = audio->Load("loud", Wav(Tone(0.8f, 44100 / 4)));
+        audio->Play(loud, 1, false);
+        audio->Play(loud, 1, false);
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    }
+    // The device writes what the mixer gives it, as floating point.
+    const std::string bytes = *folder.Read("out.raw");
+    std::vector<float> written(bytes.size() / sizeof(float));
+    std::memcpy(written.data(), bytes.data(), written.size() * sizeof(float));
+    EXPECT_GT(Peak(written), 0.95f * Limiter::ceiling);
+    EXPECT_LE(Peak(written), Limiter::ceiling);
 }
 
 } // namespace

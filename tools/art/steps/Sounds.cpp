@@ -6,7 +6,7 @@ namespace art {
 
 namespace {
 
-constexpr Cache::Format SoundFormat{"sound", 1};
+constexpr Cache::Format SoundFormat{"sound", 3};
 constexpr const char* SoundFont = "sounds/sf2/FluidR3_GM.sf2";
 
 void BuildSound(Build& build, const fs::path& file) {
