@@ -131,8 +131,9 @@ private:
         current = &group;
         if (group.kind == "effect") return AddEffect(group);
         if (group.shading) AddPiece("Scenery", *group.shading, !group.ShownAtFirst());
-        if (group.kind == "item")
-            AddItem(group);
+        if (group.kind == "item") AddItem(group);
+        if (group.changed)
+            AddChangedLook(*group.changed);
         else if (group.kind == "slot")
             AddSlot(group);
         else
@@ -159,6 +160,9 @@ private:
                     {"untilPass", item.Value("until-pass")}});
         if (item.Is("sparkle")) AddUse(use, "Templates/Effects/Sparkle");
     }
+
+    /// The differences mode shows it, in the half whose twin it makes invisible, in place of the item.
+    void AddChangedLook(const Piece& look) const { SetAttribute(AddPiece("Scenery", look, false), "hidden", "true"); }
 
     void AddSlot(const GroupLayout& slot) const {
         Place(AddUse(picture, "Templates/Level/Slot", {{"name", slot.id}, {"wait", slot.Value("wait")}}),
