@@ -131,13 +131,13 @@ private:
         current = &group;
         if (group.kind == "effect") return AddEffect(group);
         if (group.shading) AddPiece("Scenery", *group.shading, !group.ShownAtFirst());
-        if (group.kind == "item") AddItem(group);
-        if (group.changed)
-            AddChangedLook(*group.changed);
+        if (group.kind == "item")
+            AddItem(group);
         else if (group.kind == "slot")
             AddSlot(group);
         else
             AddProp(group);
+        if (group.changed) AddChangedLook(*group.changed);
         if (group.screen) AddPiece("Scenery", *group.screen, false);
     }
 
