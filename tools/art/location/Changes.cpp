@@ -81,6 +81,8 @@ Change ParseChange(const std::string& id, const std::string& text) {
     const auto fail = [&](const std::string& why) {
         return std::runtime_error(fmt::format("{}: the change \"{}\" {}", id, text, why));
     };
+    if (kind != "colour" && kind != "flip" && kind != "size" && kind != "without")
+        throw fail("is none of colour, flip, size and without");
     if (extra) throw fail("has too many words");
     if (kind == "flip") {
         if (hasAmount) throw fail("takes no number");
@@ -96,11 +98,8 @@ Change ParseChange(const std::string& id, const std::string& text) {
             throw fail(fmt::format("must be {} to {}, and not near 1", SmallestSize, LargestSize));
         return {Change::Kind::Size, amount};
     }
-    if (kind == "without") {
-        if (amount < 1 || amount != std::floor(amount) || last < amount) throw fail("must name parts from 1");
-        return {Change::Kind::Without, amount, last};
-    }
-    throw fail("is none of colour, flip, size and without");
+    if (amount < 1 || amount != std::floor(amount) || last < amount) throw fail("must name parts from 1");
+    return {Change::Kind::Without, amount, last};
 }
 
 void MarkChanges(pugi::xml_document& document, const std::string& list, const std::string& listName) {
@@ -113,6 +112,7 @@ void MarkChanges(pugi::xml_document& document, const std::string& list, const st
         if (!(words >> id)) continue;
         std::string change;
         std::getline(words >> std::ws, change);
+        change.erase(change.find_last_not_of(" \t\r") + 1);
         const std::string where = fmt::format("{}:{}", listName, number);
         const pugi::xml_node item = document.find_node([&](pugi::xml_node node) {
             return std::string_view(node.attribute("id").value()) == id && HasClass(node, "item");
