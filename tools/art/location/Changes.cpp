@@ -15,8 +15,10 @@ namespace {
 /// A change smaller than this hardly shows, and a larger one no longer fits the item's place.
 constexpr double SmallestSize = .55, LargestSize = 1.3;
 
-/// Two pictures differ plainly at a pixel where a channel differs by this much.
-constexpr float PlainDifference = .16f;
+/// Two pictures differ plainly at a pixel where a channel differs by this much from every pixel of the other picture
+/// that lies this near, so that a shift by a pixel or two, or a smoothed rim, does not count.
+constexpr float PlainDifference = .2f;
+constexpr int Slack = 1;
 
 bool Paints(pugi::xml_node node) {
     const std::string_view name = node.name();
@@ -127,17 +129,17 @@ void MarkChanges(pugi::xml_document& document, const std::string& list, const st
     }
 }
 
-ChangedCopy::ChangedCopy(pugi::xml_node group, const Excerpts& excerpts, const Change& change, const Rect& area)
+ChangedCopy::ChangedCopy(pugi::xml_node group, const Excerpts& excerpts, const Change& change, const Rect& body)
     : element(group.parent().insert_copy_after(group, group)) {
     element.remove_attribute("class");
-    const double middle = area.x + area.width / 2.0;
+    const double middle = body.x + body.width / 2.0;
     switch (change.kind) {
     case Change::Kind::Flip:
         Transform(element, fmt::format("translate({} 0) scale(-1 1) translate({} 0)", middle, -middle));
         break;
     case Change::Kind::Size: {
         // Things stand on the bottom of their place, and so shrink or grow from there.
-        const double bottom = area.Bottom();
+        const double bottom = body.Bottom();
         Transform(element, fmt::format("translate({} {}) scale({}) translate({} {})", middle, bottom, change.amount,
                                        -middle, -bottom));
         break;
@@ -163,16 +165,36 @@ void TurnHue(Patch& patch, double degrees) {
 
 ChangeMeasure MeasureChange(const std::function<Colour(int x, int y)>& before,
                             const std::function<Colour(int x, int y)>& after, const Rect& area) {
+    const auto read = [&area](const std::function<Colour(int x, int y)>& picture) {
+        std::vector<Colour> pixels;
+        pixels.reserve(static_cast<std::size_t>(area.width * area.height));
+        ForEachPixel(area, [&](int x, int y) { pixels.push_back(picture(x, y)); });
+        return pixels;
+    };
+    const std::vector<Colour> one = read(before), other = read(after);
+    const auto at = [&area](const std::vector<Colour>& pixels, int x, int y) {
+        return pixels[static_cast<std::size_t>((y - area.y) * area.width + (x - area.x))];
+    };
+    const auto distance = [](const Colour& first, const Colour& second) {
+        return std::max({std::abs(first.r - second.r), std::abs(first.g - second.g), std::abs(first.b - second.b)});
+    };
+    // Plain both ways: what is new has no match nearby in the old picture, or what was there has none in the new.
+    const auto unmatched = [&](const std::vector<Colour>& pixels, const std::vector<Colour>& others, int x, int y) {
+        const Colour colour = at(pixels, x, y);
+        bool matched = false;
+        ForEachPixel(Rect{x, y, 1, 1}.Grown(Slack).Within(area), [&](int nearX, int nearY) {
+            matched = matched || distance(colour, at(others, nearX, nearY)) < PlainDifference;
+        });
+        return !matched;
+    };
     ChangeMeasure measure;
     int left = area.Right(), top = area.Bottom(), right = area.x, bottom = area.y;
     ForEachPixel(area, [&](int x, int y) {
-        const Colour one = before(x, y), other = after(x, y);
-        const float difference =
-            std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
-        if (difference < PlainDifference) return;
+        if (distance(at(one, x, y), at(other, x, y)) < PlainDifference) return;
+        if (!unmatched(other, one, x, y) && !unmatched(one, other, x, y)) return;
         ++measure.pixels;
-        left = std::min(left, x), top = std::min(top, y), right = std::max(right, x + 1),
-        bottom = std::max(bottom, y + 1);
+        left = std::min(left, x), top = std::min(top, y);
+        right = std::max(right, x + 1), bottom = std::max(bottom, y + 1);
     });
     if (measure.pixels > 0) measure.extent = {left, top, right - left, bottom - top};
     return measure;

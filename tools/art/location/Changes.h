@@ -27,10 +27,11 @@ Change ParseChange(const std::string& id, const std::string& text);
 /// begins a comment. Throws, naming the list and the line, when an id is no item or a change cannot be read.
 void MarkChanges(pugi::xml_document& document, const std::string& list, const std::string& listName);
 
-/// A temporary sibling of an item's group that draws the item changed. `area` is where the item draws unchanged.
+/// A temporary sibling of an item's group that draws the item changed. `body` is where the thing itself draws, without
+/// its shadows; it turns and grows about that.
 class ChangedCopy final {
 public:
-    ChangedCopy(pugi::xml_node group, const Excerpts& excerpts, const Change& change, const Rect& area);
+    ChangedCopy(pugi::xml_node group, const Excerpts& excerpts, const Change& change, const Rect& body);
     ~ChangedCopy() { element.parent().remove_child(element); }
     ChangedCopy(const ChangedCopy&) = delete;
     ChangedCopy& operator=(const ChangedCopy&) = delete;

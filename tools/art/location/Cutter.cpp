@@ -69,17 +69,20 @@ private:
         if (area.Empty()) throw std::runtime_error(group.id + " draws nothing");
         cutouts[layout.groups.size() - 1] =
             Cutout::Of(element, excerpts, area.Grown(PlayOf(group)).Within(canvas.Reach()));
-        if (group.data.contains("change")) CutChanged(group, element, area);
+        if (group.data.contains("change"))
+            CutChanged(group, element, cutouts[layout.groups.size() - 1].picture.Extent(Faint));
         if (group.Is("key"))
             SavePng(Patch(DrawIcon(element, excerpts, canvas, IconSize)), images / "Repository" / (group.id + ".png"));
     }
 
-    /// The changed look is drawn whole, with its shadow, and takes its cover in, since nothing of it ever moves.
-    void CutChanged(const GroupLayout& group, pugi::xml_node element, const Rect& area) {
+    /// The changed look is drawn whole, with its shadow, and takes its cover in, since nothing of it ever moves. It is
+    /// turned or sized about the thing itself, whose `body` lies where the picture of the item is not transparent.
+    void CutChanged(const GroupLayout& group, pugi::xml_node element, const Rect& body) {
         const Change change = ParseChange(group.id, group.Value("change"));
-        const ChangedCopy copy(element, excerpts, change, area);
+        const ChangedCopy copy(element, excerpts, change, body);
         const Rect reach = excerpts.Locate({copy.element}, canvas.Reach());
-        const Rect both = Rect::Around(area, reach).Grown(PlayOf(group)).Within(canvas.Reach());
+        const Rect unchanged = excerpts.Locate({element}, canvas.Reach());
+        const Rect both = Rect::Around(unchanged, reach).Grown(PlayOf(group)).Within(canvas.Reach());
         Patch whole = excerpts.Render({copy.element}, both);
         if (change.kind == Change::Kind::Colour) TurnHue(whole, change.amount);
         changed[layout.groups.size() - 1] = Cutout{Patch(both), std::move(whole), Patch(both)};
