@@ -39,7 +39,7 @@ std::map<std::string, std::string, std::less<>> BuiltInRemoteDefaults() {
         {Key::feature_EnergyForTimeMultiplier, "20"},
         {Key::feature_EnergyForRewardMultiplier, "50"},
         {Key::adjustMaxItemsToFind, "1:6,2:7,3:8,4:10,5:11,6:12,8:14,10:16,14:18,16:20"},
-        {Key::adjustMaxItemsToFind_Differences, "1:3,2:4,4:5,6:6"},
+        {Key::adjustMaxItemsToFind_Differences, "1:6,4:7,8:8"},
         {Key::adjustMaxItemsToFind_Silhouettes, "1:5,2:6,3:7,6:8,8:10,10:12"},
         {Key::adjustMaxItemsToFind_Night, "1:5,2:6,3:7,4:9,5:11,6:13,7:14"},
         {Key::adjustInactiveLimit, "1:5,2:10,3:15,6:25,9:50"},

@@ -74,6 +74,12 @@ ItemList DrawSurplus(ItemList& pool, int limit, int chosen, const std::function<
     return surplus;
 }
 
+Ref<Object> ChangedLook(const Ref<Object>& item) {
+    const std::string picture = PictureName(item);
+    if (picture.empty() || !item->Parent()) return {};
+    return item->Parent()->FindChild(picture + "_changed");
+}
+
 void HideItem(const Ref<Object>& item) {
     if (!item) return;
     item->Hide();

@@ -22,6 +22,11 @@ inline constexpr std::array companionSuffixes{"_screen", "_screening", "_shading
 /// `limit` + 1. A limit of 0 stands for the room that the `chosen` items leave of the game's own limit.
 ItemList DrawSurplus(ItemList& pool, int limit, int chosen, const std::function<bool(const Ref<Object>&)>& isNeeded);
 
+/// The picture that the differences mode shows in one half in place of the item, with its own shadow and cover: a
+/// hidden sibling named after the item's picture and "_changed". Empty when the item has none, and is then missing
+/// from that half instead.
+Ref<Object> ChangedLook(const Ref<Object>& item);
+
 /// Hides the item together with its shadow and cover. An absent item is left alone.
 void HideItem(const Ref<Object>& item);
 /// Switches the item's button, and whether its picture takes taps.

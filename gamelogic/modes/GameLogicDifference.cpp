@@ -29,12 +29,14 @@ void HidePair(const Ref<Object>& item) {
     HideItem(Twin(item));
 }
 
-/// Makes one of the twins invisible, unless the scene has done so.
+/// Makes one of the twins invisible, unless the scene has done so. Where the item has a changed look, that half shows
+/// it instead; the invisible twin still takes the taps on the thing as it was.
 void SetTransparency(const Ref<Object>& leftItem, const Ref<Object>& rightItem) {
     if (leftItem->Get<Image>()->color.a == 0 || rightItem->Get<Image>()->color.a == 0) return;
     const Ref<Object>& missing = Dice().Int(0, 2) == 1 ? leftItem : rightItem;
     missing->Get<Image>()->color = {1, 1, 1, 0};
     HelpFunctions::DeactivateShadows(missing);
+    if (const Ref<Object> look = ChangedLook(missing)) look->Show();
 }
 
 /// Takes the first item of that name out of the list and out of play.
@@ -109,7 +111,11 @@ void GameLogicDifference::AddRandomItemsToSelectedItems(ItemList& pool) {
             return !item || Holds(selectedItemsRight, item) || ListContainsAnotherGroupItem(selectedItemsRight, item);
         });
         if (itemsInFocus.empty()) break;
-        const Ref<Object> right = Dice().Pick(itemsInFocus);
+        // Every other draw takes a changed pair while the focus holds one, so that most differences are subtle.
+        ItemList changed;
+        std::ranges::copy_if(itemsInFocus, std::back_inserter(changed),
+                             [](const Ref<Object>& item) { return static_cast<bool>(ChangedLook(item)); });
+        const Ref<Object> right = Dice().Pick(drawn % 2 == 0 && !changed.empty() ? changed : itemsInFocus);
         const Ref<Object> left = Twin(right);
         Choose(left, right);
         RemoveItem(pool, right);

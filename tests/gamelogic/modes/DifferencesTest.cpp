@@ -2,6 +2,7 @@
 #include "gamelogic/items/PickItem.h"
 #include "gamelogic/modes/GameLogicDifference.h"
 #include "levelui/endscreen/EndGame.h"
+#include "tests/game/ShippedData.h"
 #include "tests/gamelogic/rules/ScriptedLevelTest.h"
 
 namespace fennow {
@@ -88,8 +89,52 @@ TEST_F(Differences, AFindCirclesBothTwinsAndCountsOnce) {
     Step(2);
     Tap(Twin(left)->Rect().WorldBounds().Center());
     Step(2);
-    EXPECT_EQ(Find<Text>("TextPanel")->text, "2 differences");
+    EXPECT_EQ(Find<Text>("TextPanel")->text, "5 differences");
     EXPECT_TRUE(left->Parent()->FindChild("Circle") && Twin(left)->Parent()->FindChild("Circle"));
+}
+
+/// Of the first visits, from the hand-made lists, and of one left to chance.
+TEST_F(Differences, EveryLocationAsksAtLeastSixMostlyChangedRatherThanMissing) {
+    for (const std::string& location : ShippedLocations()) {
+        for (const int completions : {0, 1, 2, 3, 6}) {
+            SCOPED_TRACE(location + " after " + std::to_string(completions) + " passes");
+            Restart();
+            Prefs().SetInt("FindGame" + location, completions);
+            Reenter(location, GameType::Difference);
+            if (!GameLogicDifference::Instance) break; // a location with the puzzle alone
+            ASSERT_GE(Mode().selectedItemsCount, 6);
+            int changed = 0;
+            for (const Ref<Object>& right : Mode().selectedItemsRight) {
+                const Ref<Object> left = Twin(right);
+                const Ref<Object>& invisible = IsSeen(left) ? right : left;
+                ASSERT_NE(IsSeen(left), IsSeen(right)) << right->Name();
+                if (!ChangedLook(right)) continue;
+                ++changed;
+                // The half without the thing as it was shows its changed look, the other half does not.
+                EXPECT_TRUE(ChangedLook(invisible)->IsShown()) << right->Name();
+                EXPECT_FALSE(ChangedLook(Twin(invisible))->IsShown()) << right->Name();
+                EXPECT_FALSE(invisible->Parent()->FindChild(right->Name() + "_shading") &&
+                             invisible->Parent()->FindChild(right->Name() + "_shading")->IsShown());
+            }
+            EXPECT_GE(2 * changed, Mode().selectedItemsCount);
+        }
+    }
+}
+
+TEST_F(Differences, AChangedLookIsFoundByTappingEitherHalf) {
+    Begin(0);
+    const auto changed = std::ranges::find_if(
+        Mode().selectedItemsRight, [](const Ref<Object>& item) { return static_cast<bool>(ChangedLook(item)); });
+    ASSERT_NE(changed, Mode().selectedItemsRight.end());
+    const Ref<Object> right = *changed;
+    // In the half that shows the changed look, the tap lands on the invisible twin beneath it.
+    const Ref<Object> invisible = IsSeen(right) ? Twin(right) : right;
+    ASSERT_TRUE(ChangedLook(invisible)->IsShown());
+    const int before = Mode().selectedItemsCount;
+    ASSERT_TRUE(bot::TapInPicture(*this, invisible));
+    Step(2);
+    EXPECT_EQ(Mode().selectedItemsCount, before - 1);
+    EXPECT_TRUE(right->Parent()->FindChild("Circle") && Twin(right)->Parent()->FindChild("Circle"));
 }
 
 TEST_F(Differences, RemovingTheLastByRuleLeavesTheEndToTheRules) {

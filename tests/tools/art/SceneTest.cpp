@@ -2,6 +2,7 @@
 #include "tools/art/scene/PictureTemplate.h"
 #include "tools/art/scene/VisitLists.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <pugixml.hpp>
 
@@ -53,6 +54,22 @@ TEST(SceneTest, VisitListsAreFilledWithWhatMayShowAndWasListedLeast) {
     EXPECT_THAT(lists[0], ElementsAre("cat-1", "cup"));
     EXPECT_THAT(lists[1], ElementsAre("cog", "bell", "cat-2"));
     EXPECT_THAT(lists[2], ElementsAre("dice", "bell", "cat-1", "cup"));
+}
+
+TEST(SceneTest, DifferencesAreMostlyChangesAndEachVisitTakesTheNextOnes) {
+    std::string groups;
+    for (const char* id : {"c1", "c2", "c3", "c4", "c5"})
+        groups += fmt::format(R"(<group id="{}" class="item"><changed file="{}_changed.png"/></group>)", id, id);
+    for (const char* id : {"m1", "m2", "m3", "m4", "m5"}) groups += fmt::format(R"(<group id="{}" class="item"/>)", id);
+    groups +=
+        R"(<group id="m6" class="item" data-visit="2" data-group="g"/><group id="m7" class="item" data-group="g"/>)";
+    const LocationLayout room = Room(groups);
+    const auto lists = DifferenceLists(room, ItemRoles(room));
+    EXPECT_THAT(lists[0], ElementsAre("c1", "c2", "c3", "c4", "m1", "m2"));
+    EXPECT_THAT(lists[1], ElementsAre("c5", "c1", "c2", "c3", "c4", "m6", "m3"));
+    EXPECT_THAT(lists[2], ElementsAre("c5", "c1", "c2", "c3", "c4", "m4", "m5"));
+    // With too few changes the missing ones fill the list, and of two alternatives only one is taken.
+    EXPECT_THAT(lists[3], ElementsAre("c5", "c1", "c2", "c3", "c4", "m6", "m1", "m2"));
 }
 
 } // namespace

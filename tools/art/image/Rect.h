@@ -20,6 +20,14 @@ struct Rect {
         return common.Empty() ? Rect{} : common;
     }
 
+    /// The smallest rectangle around both; an empty one adds nothing.
+    static Rect Around(const Rect& one, const Rect& other) {
+        if (one.Empty()) return other;
+        if (other.Empty()) return one;
+        const int left = std::min(one.x, other.x), top = std::min(one.y, other.y);
+        return {left, top, std::max(one.Right(), other.Right()) - left, std::max(one.Bottom(), other.Bottom()) - top};
+    }
+
     bool operator==(const Rect&) const = default;
 };
 

@@ -1,6 +1,7 @@
 #include "tools/art/location/Cutter.h"
 
 #include "tools/art/image/ImageFile.h"
+#include "tools/art/location/Changes.h"
 #include "tools/art/location/Coats.h"
 #include "tools/art/location/Cutout.h"
 #include "tools/art/location/Light.h"
@@ -52,7 +53,7 @@ public:
         background = wobble.Apply(std::move(background));
         excerpts.Paint(coats.light, canvas.bounds, background);
         SaveBackground();
-        for (auto& [index, cutout] : cutouts) SaveGroup(layout.groups[index], std::move(cutout));
+        for (auto& [index, cutout] : cutouts) SaveGroup(layout.groups[index], std::move(cutout), index);
         return layout;
     }
 
@@ -68,21 +69,37 @@ private:
         if (area.Empty()) throw std::runtime_error(group.id + " draws nothing");
         cutouts[layout.groups.size() - 1] =
             Cutout::Of(element, excerpts, area.Grown(PlayOf(group)).Within(canvas.Reach()));
+        if (group.data.contains("change"))
+            CutChanged(group, element, cutouts[layout.groups.size() - 1].picture.Extent(Faint));
         if (group.Is("key"))
             SavePng(Patch(DrawIcon(element, excerpts, canvas, IconSize)), images / "Repository" / (group.id + ".png"));
+    }
+
+    /// The changed look is drawn whole, with its shadow, and takes its cover in, since nothing of it ever moves. It is
+    /// turned or sized about the thing itself, whose `body` lies where the picture of the item is not transparent.
+    void CutChanged(const GroupLayout& group, pugi::xml_node element, const Rect& body) {
+        const Change change = ParseChange(group.id, group.Value("change"));
+        const ChangedCopy copy(element, excerpts, change, body);
+        const Rect reach = excerpts.Locate({copy.element}, canvas.Reach());
+        const Rect unchanged = excerpts.Locate({element}, canvas.Reach());
+        const Rect both = Rect::Around(unchanged, reach).Grown(PlayOf(group)).Within(canvas.Reach());
+        Patch whole = excerpts.Render({copy.element}, both);
+        if (change.kind == Change::Kind::Colour) TurnHue(whole, change.amount);
+        changed[layout.groups.size() - 1] = Cutout{Patch(both), std::move(whole), Patch(both)};
     }
 
     void PaintScenery(const Coat& coat) {
         Bitmap scenery(layout.width, layout.height);
         excerpts.Paint(coat.elements, canvas.bounds, scenery);
         background.Paint(scenery, coat.blend);
-        for (auto& [index, cutout] : cutouts) {
-            if (!layout.groups[index].layer.empty()) continue; // it slides in front of the whole room
-            if (coat.blend == CAIRO_OPERATOR_OVER)
-                cutout.Cover(scenery, canvas);
-            else
-                cutout.Blend(scenery, coat.blend, canvas);
-        }
+        for (auto* pieces : {&cutouts, &changed})
+            for (auto& [index, cutout] : *pieces) {
+                if (!layout.groups[index].layer.empty()) continue; // it slides in front of the whole room
+                if (coat.blend == CAIRO_OPERATOR_OVER)
+                    cutout.Cover(scenery, canvas);
+                else
+                    cutout.Blend(scenery, coat.blend, canvas);
+            }
     }
 
     void SaveBackground() {
@@ -102,15 +119,37 @@ private:
         layout.tiles.push_back(tile);
     }
 
-    void SaveGroup(GroupLayout& group, Cutout cutout) {
+    Patch Finished(Patch& layer) const { return light.Apply(wobble.Apply(std::move(layer))); }
+
+    void SaveGroup(GroupLayout& group, Cutout cutout, size_t index) {
         cutout.TrimScreen(PlayOf(group));
         group.covered = cutout.CoveredShare();
-        const auto finish = [&](Patch& layer) { return light.Apply(wobble.Apply(std::move(layer))); };
-        const std::optional<Piece> picture = SavePiece(finish(cutout.picture), group.id + ".png");
-        if (!picture) throw std::runtime_error(group.id + " draws nothing but its shadow");
-        group.picture = *picture;
-        group.shading = SavePiece(finish(cutout.shading), group.id + "_shading.png");
-        group.screen = SavePiece(MatchBackground(finish(cutout.screen)), group.id + "_screen.png");
+        const Patch shading = Finished(cutout.shading);
+        const Patch picture = Finished(cutout.picture);
+        const Patch screen = MatchBackground(Finished(cutout.screen));
+        const std::optional<Piece> saved = SavePiece(picture, group.id + ".png");
+        if (!saved) throw std::runtime_error(group.id + " draws nothing but its shadow");
+        group.picture = *saved;
+        group.shading = SavePiece(shading, group.id + "_shading.png");
+        group.screen = SavePiece(screen, group.id + "_screen.png");
+        if (changed.contains(index))
+            SaveChanged(group, changed.at(index),
+                        [&](int x, int y) { return screen.At(x, y).Over(picture.At(x, y).Over(shading.At(x, y))); });
+    }
+
+    /// Its cover is part of it, so the half that shows it hides the item's own shadow and cover.
+    void SaveChanged(GroupLayout& group, Cutout& cutout, const std::function<Colour(int x, int y)>& unchanged) {
+        Patch look = Finished(cutout.picture);
+        const Patch screen = MatchBackground(Finished(cutout.screen));
+        ForEachPixel(look.Area(), [&](int x, int y) { look.Set(x, y, screen.At(x, y).Atop(look.At(x, y))); });
+        group.changed = SavePiece(look, group.id + "_changed.png");
+        if (!group.changed) throw std::runtime_error(group.id + " draws nothing once changed");
+        const auto room = [&](int x, int y) { return background.At(canvas.Column(x), y); };
+        const Rect area = Rect::Around(group.changed->area, group.picture.area);
+        const ChangeMeasure measure = MeasureChange([&](int x, int y) { return unchanged(x, y).Over(room(x, y)); },
+                                                    [&](int x, int y) { return look.At(x, y).Over(room(x, y)); }, area);
+        group.changedPixels = measure.pixels;
+        group.changedExtent = measure.extent;
     }
 
     /// Where a screen is opaque the background shows the same thing, so its pixels leave no trace.
@@ -138,6 +177,7 @@ private:
     Light light;
     Bitmap background;
     std::map<size_t, Cutout> cutouts; ///< by index into the layout's groups
+    std::map<size_t, Cutout> changed; ///< the changed looks of the items that have one, likewise
 };
 
 } // namespace

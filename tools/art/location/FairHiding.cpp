@@ -11,8 +11,38 @@ constexpr int SideMargin = 80;
 constexpr int TopMargin = 120;
 constexpr float MostCovered = .5f;
 
+/// A change must show plainly over at least this many pixels of the picture, and stretch at least this far. A half of
+/// the differences mode shows the picture at about 0.44 of its size on a screen 1280 wide, where that is a patch of
+/// 12 x 12 pixels, at least 13 long.
+constexpr int LeastChangedPixels = 800;
+constexpr int LeastChangedReach = 30;
+
+/// How far a changed look may reach past the item's own place.
+constexpr int ChangeReach = 24;
+
 /// A picture's rectangle is larger than the thing by its transparent margin and its smoothed rim.
 constexpr int Rim = 2;
+
+void AddUnfairChange(const LocationLayout& layout, const GroupLayout& item, std::vector<std::string>& faults) {
+    const Rect& extent = item.changedExtent;
+    if (item.changedPixels < LeastChangedPixels || std::max(extent.width, extent.height) < LeastChangedReach)
+        faults.push_back(fmt::format("{}'s change ({}) shows in only {} pixels, {} x {}", item.id, item.Value("change"),
+                                     item.changedPixels, extent.width, extent.height));
+    const Rect place = item.picture.area.Grown(ChangeReach);
+    if (extent.Within(place) != extent)
+        faults.push_back(fmt::format("{}'s change reaches out of its place, to x {} to {} and y {} to {}", item.id,
+                                     extent.x, extent.Right(), extent.y, extent.Bottom()));
+    // Places may overlap already; the change must not take more of another's.
+    const auto overlap = [](const Rect& one, const Rect& other) {
+        const Rect common = one.Within(other);
+        return common.width * common.height;
+    };
+    for (const GroupLayout& other : layout.groups) {
+        const Rect there = other.picture.area.Grown(-Rim);
+        if (&other != &item && other.kind == "item" && overlap(extent, there) > overlap(item.picture.area, there))
+            faults.push_back(fmt::format("{}'s change reaches into {}", item.id, other.id));
+    }
+}
 
 } // namespace
 
@@ -31,6 +61,7 @@ std::vector<std::string> UnfairHiding(const LocationLayout& layout) {
         if (item.covered > MostCovered)
             faults.push_back(fmt::format("{} is {:.0f}% covered", item.id, item.covered * 100));
         if (item.object.empty()) faults.push_back(item.id + " uses no object, so it has no name");
+        if (item.changed) AddUnfairChange(layout, item, faults);
     }
     return faults;
 }

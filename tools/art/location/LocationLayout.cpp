@@ -34,6 +34,12 @@ void WriteGroup(pugi::xml_node node, const GroupLayout& group) {
     if (group.shading) WritePiece(node.append_child("shading"), *group.shading);
     WritePiece(node.append_child("picture"), group.picture);
     if (group.screen) WritePiece(node.append_child("screen"), *group.screen);
+    if (group.changed) {
+        pugi::xml_node changed = node.append_child("changed");
+        WritePiece(changed, *group.changed);
+        changed.append_attribute("pixels") = group.changedPixels;
+        WritePiece(changed.append_child("extent"), {"", group.changedExtent});
+    }
 }
 
 GroupLayout ReadGroup(pugi::xml_node node) {
@@ -48,6 +54,11 @@ GroupLayout ReadGroup(pugi::xml_node node) {
     group.picture = ReadPiece(node.child("picture"));
     if (node.child("shading")) group.shading = ReadPiece(node.child("shading"));
     if (node.child("screen")) group.screen = ReadPiece(node.child("screen"));
+    if (const pugi::xml_node changed = node.child("changed")) {
+        group.changed = ReadPiece(changed);
+        group.changedPixels = changed.attribute("pixels").as_int();
+        group.changedExtent = ReadPiece(changed.child("extent")).area;
+    }
     return group;
 }
 

@@ -27,6 +27,10 @@ struct GroupLayout {
     std::optional<Piece> shading;
     std::optional<Piece> screen;
     float covered = 0; ///< the share of the picture that the screen hides
+    /// How the item looks in the half of the differences mode that has it changed, cover and shadow included.
+    std::optional<Piece> changed;
+    int changedPixels = 0; ///< that differ plainly from the item as it is
+    Rect changedExtent;    ///< around them
 
     std::map<std::string, std::string> data; ///< its data-* attributes, named without "data-"
 

@@ -56,18 +56,14 @@ std::string FocusRectangles(const LocationLayout& layout) {
 
 void AddDifferencesMode(pugi::xml_node controller, const LocationLayout& layout, const ItemRoles& roles) {
     const std::string canvas = "LevelCanvasRight";
-    const auto visit = [&](std::size_t index) {
-        ItemRoles::Ids ids = roles.visits.at(index);
-        std::erase_if(ids, [&](const std::string& id) { return std::ranges::count(roles.pool, id) == 0; });
-        return References(canvas, ids);
-    };
+    const std::array<ItemRoles::Ids, 4> visits = DifferenceLists(layout, roles);
     const pugi::xml_node mode = AddElement(controller, "GameLogicDifference",
                                            {{"levelRight", References(canvas, roles.pool)},
                                             {"levelLeft", References("LevelCanvasLeft", roles.pool)},
-                                            {"firstElements", visit(0)},
-                                            {"secondElements", visit(1)},
-                                            {"thirdElements", visit(2)},
-                                            {"fourthElements", visit(3)},
+                                            {"firstElements", References(canvas, visits[0])},
+                                            {"secondElements", References(canvas, visits[1])},
+                                            {"thirdElements", References(canvas, visits[2])},
+                                            {"fourthElements", References(canvas, visits[3])},
                                             {"rects", FocusRectangles(layout)}});
     AddGroups(mode, roles, canvas);
 }

@@ -137,6 +137,7 @@ private:
             AddSlot(group);
         else
             AddProp(group);
+        if (group.changed) AddChangedLook(*group.changed);
         if (group.screen) AddPiece("Scenery", *group.screen, false);
     }
 
@@ -159,6 +160,9 @@ private:
                     {"untilPass", item.Value("until-pass")}});
         if (item.Is("sparkle")) AddUse(use, "Templates/Effects/Sparkle");
     }
+
+    /// The differences mode shows it, in the half whose twin it makes invisible, in place of the item.
+    void AddChangedLook(const Piece& look) const { SetAttribute(AddPiece("Scenery", look, false), "hidden", "true"); }
 
     void AddSlot(const GroupLayout& slot) const {
         Place(AddUse(picture, "Templates/Level/Slot", {{"name", slot.id}, {"wait", slot.Value("wait")}}),

@@ -30,7 +30,52 @@ bool HasRivalIn(const Ids& list, const GroupLayout& item, const ItemRoles& roles
     return group != roles.groups.end() && std::ranges::find_first_of(list, group->second) != list.end();
 }
 
+/// Alternatives of one another never make two differences of one visit.
+bool HasAlternativeIn(const Ids& list, const GroupLayout& item, const ItemRoles& roles) {
+    return std::ranges::any_of(roles.groups, [&](const auto& group) {
+        const Ids& members = group.second;
+        return Holds(members, item.id) && std::ranges::find_first_of(list, members) != list.end();
+    });
+}
+
+/// Takes up to `count` of `candidates` into `list`, going round from `next`, which it moves on.
+void TakeInTurn(const std::vector<const GroupLayout*>& candidates, std::size_t& next, int count, int visit,
+                const ItemRoles& roles, Ids& list) {
+    for (std::size_t tried = 0; tried < candidates.size() && count > 0; ++tried, ++next) {
+        const GroupLayout& item = *candidates[next % candidates.size()];
+        const int last = PassLimit(item, "until-pass");
+        if (visit < PassLimit(item, "from-pass") || (last != 0 && visit > last)) continue;
+        if (Holds(list, item.id) || HasAlternativeIn(list, item, roles)) continue;
+        list.push_back(item.id);
+        --count;
+    }
+}
+
 } // namespace
+
+std::array<Ids, 4> DifferenceLists(const LocationLayout& layout, const ItemRoles& roles) {
+    constexpr std::array<int, 4> lengths{6, 7, 7, 8};
+    std::vector<const GroupLayout*> changed, missing;
+    for (const GroupLayout& item : layout.groups)
+        if (Holds(roles.pool, item.id)) (item.changed ? changed : missing).push_back(&item);
+
+    std::array<Ids, 4> lists;
+    std::size_t nextChanged = 0, nextMissing = 0;
+    for (std::size_t index = 0; index < lists.size(); ++index) {
+        const int visit = static_cast<int>(index) + 1, length = lengths.at(index);
+        Ids& list = lists.at(index);
+        if (!changed.empty()) TakeInTurn(changed, nextChanged, length - length / 3, visit, roles, list);
+        std::vector<const GroupLayout*> listed;
+        for (const GroupLayout* item : missing)
+            if (Holds(roles.visits.at(index), item->id)) listed.push_back(item);
+        std::size_t fromStart = 0;
+        const auto wanted = [&] { return length - static_cast<int>(list.size()); };
+        if (!listed.empty()) TakeInTurn(listed, fromStart, wanted(), visit, roles, list);
+        if (!missing.empty()) TakeInTurn(missing, nextMissing, wanted(), visit, roles, list);
+        if (!changed.empty()) TakeInTurn(changed, nextChanged, wanted(), visit, roles, list);
+    }
+    return lists;
+}
 
 std::array<Ids, 4> VisitLists(const LocationLayout& layout, const ItemRoles& roles, int firstLength) {
     std::array<Ids, 4> lists = roles.visits;

@@ -2,6 +2,7 @@
 
 #include "tools/art/image/ImageFile.h"
 #include "tools/art/location/Assemble.h"
+#include "tools/art/location/Changes.h"
 #include "tools/art/location/Cutter.h"
 
 #include <fmt/core.h>
@@ -10,16 +11,24 @@ namespace art {
 
 namespace {
 
-constexpr Cache::Format LocationFormat{"location", 4};
+constexpr Cache::Format LocationFormat{"location", 8};
 
 constexpr int PreviewWidth = 640;
 constexpr int PreviewHeight = 360;
+
+/// What the differences mode changes in the location, beside it: art/locations/X.changes.
+fs::path ChangesSource(const Build& build, const std::string& name) {
+    return build.options.source / "art/locations" / (name + ".changes");
+}
 
 /// An entry holds layout.xml, and the files to publish below Images/.
 fs::path CachedLocation(Build& build, const std::string& name) {
     return build.cache.Get(LocationFormat, LocationFingerprint(build, name), [&](const fs::path& folder) {
         const fs::path images = folder / "Images";
-        const LocationLayout layout = CutLocation(name, build.svgs.Load(LocationSource(build, name)), images);
+        pugi::xml_document document = build.svgs.Load(LocationSource(build, name));
+        const fs::path changes = ChangesSource(build, name);
+        if (fs::exists(changes)) MarkChanges(document, ReadFile(changes), changes.filename().string());
+        const LocationLayout layout = CutLocation(name, std::move(document), images);
         const Bitmap whole = Assemble(layout, images / name);
         SaveJpeg(whole.Resized(whole.Bounds(), PreviewWidth, PreviewHeight), images / name / "preview.jpg");
         WriteFile(folder / "layout.xml", LayoutToXml(layout));
@@ -54,7 +63,9 @@ Bitmap FinishedLocation(Build& build, const std::string& name) {
 }
 
 std::string LocationFingerprint(Build& build, const std::string& name) {
-    return fmt::format("{} {} {}", name, LocationFormat.version, build.svgs.Fingerprint(LocationSource(build, name)));
+    const fs::path changes = ChangesSource(build, name);
+    return fmt::format("{} {} {} {}", name, LocationFormat.version, build.svgs.Fingerprint(LocationSource(build, name)),
+                       fs::exists(changes) ? HashOf(ReadFile(changes)) : "");
 }
 
 } // namespace art

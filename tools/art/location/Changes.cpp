@@ -1,0 +1,203 @@
+#include "tools/art/location/Changes.h"
+
+#include "tools/art/svg/Markup.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+#include <numbers>
+#include <sstream>
+
+namespace art {
+
+namespace {
+
+/// A change smaller than this hardly shows, and a larger one no longer fits the item's place.
+constexpr double SmallestSize = .55, LargestSize = 1.3;
+
+/// Two pictures differ plainly at a pixel where a channel differs by this much from every pixel of the other picture
+/// that lies this near, so that a shift by a pixel or two, or a smoothed rim, does not count.
+constexpr float PlainDifference = .2f;
+constexpr int Slack = 1;
+
+bool Paints(pugi::xml_node node) {
+    const std::string_view name = node.name();
+    return node.type() == pugi::node_element && name != "defs" && name != "title" && name != "desc";
+}
+
+/// Replaces the first `use` of a shared object by a copy of the object itself, whose parts can then be changed.
+pugi::xml_node InlineObject(pugi::xml_node copy, const Excerpts& excerpts) {
+    const pugi::xml_node use = copy.find_node([](pugi::xml_node node) { return !UsedLink(node).empty(); });
+    const pugi::xml_node object = use ? excerpts.Find(UsedLink(use)) : pugi::xml_node();
+    if (!object) return {};
+    pugi::xml_node placed = use.parent().insert_child_before("g", use);
+    const std::string transform = use.attribute("transform").value();
+    SetAttribute(
+        placed, "transform",
+        fmt::format("{} translate({} {})", transform, use.attribute("x").as_double(), use.attribute("y").as_double()));
+    for (const pugi::xml_attribute attribute : use.attributes()) {
+        const std::string_view name = attribute.name();
+        if (name != "transform" && name != "x" && name != "y" && name != "href" && name != "xlink:href" && name != "id")
+            placed.append_copy(attribute);
+    }
+    pugi::xml_node inlined = placed.append_copy(object);
+    inlined.remove_attribute("id");
+    use.parent().remove_child(use);
+    return inlined;
+}
+
+void LeaveOut(pugi::xml_node copy, const Excerpts& excerpts, const Change& change, const std::string& id) {
+    pugi::xml_node object = InlineObject(copy, excerpts);
+    if (!object) throw std::runtime_error(id + ": only a shared object has parts to leave out");
+    std::vector<pugi::xml_node> parts;
+    for (pugi::xml_node part = object.first_child(); part; part = part.next_sibling())
+        if (Paints(part)) parts.push_back(part);
+    if (std::ssize(parts) < change.last)
+        throw std::runtime_error(fmt::format("{}: its object has {} parts, not {}", id, parts.size(), change.last));
+    for (auto place = static_cast<std::size_t>(change.amount); place <= static_cast<std::size_t>(change.last); ++place)
+        object.remove_child(parts.at(place - 1));
+}
+
+/// Wraps what the copy draws, so that a transform applies to all of it.
+void Transform(pugi::xml_node copy, const std::string& transform) {
+    pugi::xml_node wrapper = copy.prepend_child("g");
+    SetAttribute(wrapper, "transform", transform);
+    while (wrapper.next_sibling()) wrapper.append_move(wrapper.next_sibling());
+}
+
+} // namespace
+
+Change ParseChange(const std::string& id, const std::string& text) {
+    std::istringstream words(text);
+    std::string kind;
+    double amount = 0;
+    words >> kind;
+    const bool hasAmount = static_cast<bool>(words >> amount);
+    int last = static_cast<int>(amount);
+    if (hasAmount && kind == "without" && words.peek() == '-') {
+        words.get();
+        if (!(words >> last)) last = 0;
+    }
+    std::string rest;
+    const bool extra = static_cast<bool>(words >> rest);
+    const auto fail = [&](const std::string& why) {
+        return std::runtime_error(fmt::format("{}: the change \"{}\" {}", id, text, why));
+    };
+    if (kind != "colour" && kind != "flip" && kind != "size" && kind != "without")
+        throw fail("is none of colour, flip, size and without");
+    if (extra) throw fail("has too many words");
+    if (kind == "flip") {
+        if (hasAmount) throw fail("takes no number");
+        return {Change::Kind::Flip, 0};
+    }
+    if (!hasAmount) throw fail("needs a number");
+    if (kind == "colour") {
+        if (std::abs(amount) < 30 || std::abs(amount) > 330) throw fail("must turn the colour 30 to 330 degrees");
+        return {Change::Kind::Colour, amount};
+    }
+    if (kind == "size") {
+        if (amount < SmallestSize || amount > LargestSize || std::abs(amount - 1) < .15)
+            throw fail(fmt::format("must be {} to {}, and not near 1", SmallestSize, LargestSize));
+        return {Change::Kind::Size, amount};
+    }
+    if (amount < 1 || amount != std::floor(amount) || last < amount) throw fail("must name parts from 1");
+    return {Change::Kind::Without, amount, last};
+}
+
+void MarkChanges(pugi::xml_document& document, const std::string& list, const std::string& listName) {
+    std::istringstream lines(list);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        line = line.substr(0, line.find('#'));
+        std::istringstream words(line);
+        std::string id;
+        if (!(words >> id)) continue;
+        std::string change;
+        std::getline(words >> std::ws, change);
+        change.erase(change.find_last_not_of(" \t\r") + 1);
+        const std::string where = fmt::format("{}:{}", listName, number);
+        const pugi::xml_node item = document.find_node([&](pugi::xml_node node) {
+            return std::string_view(node.attribute("id").value()) == id && HasClass(node, "item");
+        });
+        if (!item) throw std::runtime_error(fmt::format("{}: there is no item \"{}\"", where, id));
+        try {
+            ParseChange(id, change);
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error(fmt::format("{}: {}", where, error.what()));
+        }
+        SetAttribute(item, "data-change", change);
+    }
+}
+
+ChangedCopy::ChangedCopy(pugi::xml_node group, const Excerpts& excerpts, const Change& change, const Rect& body)
+    : element(group.parent().insert_copy_after(group, group)) {
+    element.remove_attribute("class");
+    const double middle = body.x + body.width / 2.0;
+    switch (change.kind) {
+    case Change::Kind::Flip:
+        Transform(element, fmt::format("translate({} 0) scale(-1 1) translate({} 0)", middle, -middle));
+        break;
+    case Change::Kind::Size: {
+        // Things stand on the bottom of their place, and so shrink or grow from there.
+        const double bottom = body.Bottom();
+        Transform(element, fmt::format("translate({} {}) scale({}) translate({} {})", middle, bottom, change.amount,
+                                       -middle, -bottom));
+        break;
+    }
+    case Change::Kind::Without: LeaveOut(element, excerpts, change, group.attribute("id").value()); break;
+    case Change::Kind::Colour: break; // the pixels are turned once drawn
+    }
+}
+
+void TurnHue(Patch& patch, double degrees) {
+    // The rotation about the grey axis of RGB, which keeps each pixel's brightness nearly as it was.
+    const double angle = degrees * std::numbers::pi / 180, c = std::cos(angle), s = std::sin(angle);
+    const double third = 1.0 / 3, root = std::sqrt(third);
+    const double a = c + (1 - c) * third, b = third * (1 - c) - root * s, d = third * (1 - c) + root * s;
+    ForEachPixel(patch.Area(), [&](int x, int y) {
+        const Colour p = patch.At(x, y);
+        const auto mix = [&](double first, double second, double third) {
+            return static_cast<float>(std::clamp(first * p.r + second * p.g + third * p.b, 0.0, double(p.a)));
+        };
+        patch.Set(x, y, {mix(a, b, d), mix(d, a, b), mix(b, d, a), p.a});
+    });
+}
+
+ChangeMeasure MeasureChange(const std::function<Colour(int x, int y)>& before,
+                            const std::function<Colour(int x, int y)>& after, const Rect& area) {
+    const auto read = [&area](const std::function<Colour(int x, int y)>& picture) {
+        std::vector<Colour> pixels;
+        pixels.reserve(static_cast<std::size_t>(area.width * area.height));
+        ForEachPixel(area, [&](int x, int y) { pixels.push_back(picture(x, y)); });
+        return pixels;
+    };
+    const std::vector<Colour> one = read(before), other = read(after);
+    const auto at = [&area](const std::vector<Colour>& pixels, int x, int y) {
+        return pixels[static_cast<std::size_t>((y - area.y) * area.width + (x - area.x))];
+    };
+    const auto distance = [](const Colour& first, const Colour& second) {
+        return std::max({std::abs(first.r - second.r), std::abs(first.g - second.g), std::abs(first.b - second.b)});
+    };
+    // Plain both ways: what is new has no match nearby in the old picture, or what was there has none in the new.
+    const auto unmatched = [&](const std::vector<Colour>& pixels, const std::vector<Colour>& others, int x, int y) {
+        const Colour colour = at(pixels, x, y);
+        bool matched = false;
+        ForEachPixel(Rect{x, y, 1, 1}.Grown(Slack).Within(area), [&](int nearX, int nearY) {
+            matched = matched || distance(colour, at(others, nearX, nearY)) < PlainDifference;
+        });
+        return !matched;
+    };
+    ChangeMeasure measure;
+    int left = area.Right(), top = area.Bottom(), right = area.x, bottom = area.y;
+    ForEachPixel(area, [&](int x, int y) {
+        if (distance(at(one, x, y), at(other, x, y)) < PlainDifference) return;
+        if (!unmatched(other, one, x, y) && !unmatched(one, other, x, y)) return;
+        ++measure.pixels;
+        left = std::min(left, x), top = std::min(top, y);
+        right = std::max(right, x + 1), bottom = std::max(bottom, y + 1);
+    });
+    if (measure.pixels > 0) measure.extent = {left, top, right - left, bottom - top};
+    return measure;
+}
+
+} // namespace art
