@@ -9,6 +9,7 @@ namespace engine {
 /// How a texture's own colours are used.
 enum class Material {
     Normal,
+    /// The brightness alone, in the cool and dim tones of moonlight.
     Grey,
     /// Only the shape counts: every pixel is white.
     Silhouette,

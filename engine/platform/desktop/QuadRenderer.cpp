@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <span>
 #include <stdexcept>
 #include <thread>
@@ -26,10 +27,31 @@ std::uint8_t Byte(int value) {
     return static_cast<std::uint8_t>(value);
 }
 
+/// Each brightness of a grey picture as moonlight shows it: darker, most of all in the middle tones, and bluer, so
+/// that night falls on the picture; the darkest parts keep a little blue light and never turn black.
+const std::array<Rgba, 256>& Moonlight() {
+    static const std::array<Rgba, 256> tones = [] {
+        constexpr float fall = 1.5f;
+        constexpr std::array<float, 3> darkest{10, 15, 28}, brightest{156, 180, 214};
+        std::array<Rgba, 256> made{};
+        for (int grey = 0; grey < 256; ++grey) {
+            const float share = std::pow(grey / 255.f, fall);
+            const auto channel = [&](int i) {
+                return Byte(RoundToInt(darkest[i] + (brightest[i] - darkest[i]) * share));
+            };
+            made[grey] = {channel(0), channel(1), channel(2), 0xff};
+        }
+        return made;
+    }();
+    return tones;
+}
+
 Pixels Shaded(Pixels pixels, Material material, bool premultiply) {
     for (Rgba& pixel : pixels.Rows()) {
-        if (material == Material::Grey)
-            pixel.r = pixel.g = pixel.b = Byte((pixel.r * 299 + pixel.g * 587 + pixel.b * 114) / 1000);
+        if (material == Material::Grey) {
+            const Rgba& tone = Moonlight()[(pixel.r * 299 + pixel.g * 587 + pixel.b * 114) / 1000];
+            pixel = {tone.r, tone.g, tone.b, pixel.a};
+        }
         if (material == Material::Silhouette) pixel.r = pixel.g = pixel.b = 0xff;
         if (premultiply && pixel.a != 0xff)
             pixel = {Byte(pixel.r * pixel.a / 0xff), Byte(pixel.g * pixel.a / 0xff), Byte(pixel.b * pixel.a / 0xff),
