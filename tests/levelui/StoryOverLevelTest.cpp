@@ -9,10 +9,7 @@ namespace {
 
 class StoryOverLevel : public LevelUiTest, public testing::WithParamInterface<ScreenShape> {
 protected:
-    StoryOverLevel() {
-        touch = GetParam().touch;
-        window = ScriptedWindow(GetParam().size, GetParam().density);
-    }
+    StoryOverLevel() { UseShape(*this, GetParam()); }
 
     /// Opens the location as the route first leads there, so that its story plays.
     void Arrive(const std::string& location) {

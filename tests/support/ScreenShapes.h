@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Puppeteer.h"
 #include "engine/scene/Geometry.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,12 @@ inline auto EveryScreenShape() {
     return testing::Values(
         ScreenShape{"Desktop", {1280, 720}, false, 96}, ScreenShape{"Monitor", {1920, 1080}, false, 96},
         ScreenShape{"Tablet", {1024, 768}, true, 264}, ScreenShape{"Phone", {2400, 1080}, true, 420});
+}
+
+/// Sets the hands of a test to work a screen of that shape.
+inline void UseShape(engine::Puppeteer& hands, const ScreenShape& shape) {
+    hands.touch = shape.touch;
+    hands.window = engine::ScriptedWindow(shape.size, shape.density);
 }
 
 inline void PrintTo(const ScreenShape& shape, std::ostream* out) {

@@ -13,10 +13,7 @@ namespace {
 
 class MapControls : public MenuTest, public testing::WithParamInterface<ScreenShape> {
 protected:
-    MapControls() {
-        touch = GetParam().touch;
-        window = ScriptedWindow(GetParam().size, GetParam().density);
-    }
+    MapControls() { UseShape(*this, GetParam()); }
 
     static std::vector<Bounds> RectsOfButtonsBelow(const std::string& name) {
         std::vector<Bounds> rects;
