@@ -153,12 +153,16 @@ void ChooseModePanel::ChooseMode(GameType type) {
     const auto place = PlaceOf(type);
     if (!place) return;
     PlayClick();
-    if (type != GameType::FindObject && !WasPassed(currentLevelName) && !IsPuzzleLocation(currentLevelName))
+    if (!IsModeOpen(currentLevelName, type))
         AppController::Instance->DisplayDialog(passFirstKey, "");
     else if (ModeButtons().at(*place) == currentMode)
         currentMode->Get<ModeButtonController>()->OpenSelectedLevel();
     else
         SetCurrentMode(type);
+}
+
+bool ChooseModePanel::IsModeOpen(const std::string& location, GameType type) {
+    return type == GameType::FindObject || WasPassed(location) || IsPuzzleLocation(location);
 }
 
 void ChooseModePanel::PlayButton() {

@@ -23,6 +23,8 @@ public:
     void DarkModeButton() { ChooseMode(GameType::DarkMode); }
     void PuzzleModeButton() { ChooseMode(GameType::Puzzle); }
     void PlayButton();
+    /// Whether the mode may be chosen for the location yet.
+    static bool IsModeOpen(const std::string& location, GameType type);
     void NextLocation();
     void PreviousLocation();
     /// Leaves a level for the map.

@@ -15,6 +15,7 @@ void ModeButtonController::Describe(Schema<ModeButtonController>& schema) {
     schema.Field("buttonImage", &ModeButtonController::buttonImage);
     schema.Field("selectedSprite", &ModeButtonController::selectedSprite);
     schema.Field("nonselectedSprite", &ModeButtonController::nonselectedSprite);
+    schema.Field("lockedSprite", &ModeButtonController::lockedSprite);
     schema.Field("background", &ModeButtonController::background);
     schema.Field("lockPanel", &ModeButtonController::lockPanel);
     schema.Field("lockImage", &ModeButtonController::lockImage);
@@ -26,11 +27,18 @@ void ModeButtonController::CheckModeState(const std::string& levelName) {
     if (lockImage) lockImage->Hide();
     x3starsImage->SetShown(gameType != GameType::FindObject &&
                            HelpFunctions::GetPassCountForLevel(levelName, gameType) == 0);
+    locked = !ChooseModePanel::IsModeOpen(levelName, gameType);
+    ShowPicture();
 }
 
 void ModeButtonController::ShowSelected(bool selected) {
-    background->SetShown(selected);
-    buttonImage->sprite = selected ? selectedSprite : nonselectedSprite;
+    isSelected = selected;
+    ShowPicture();
+}
+
+void ModeButtonController::ShowPicture() {
+    background->SetShown(isSelected);
+    buttonImage->sprite = locked && lockedSprite ? lockedSprite : isSelected ? selectedSprite : nonselectedSprite;
 }
 
 void ModeButtonController::OpenSelectedLevel() {

@@ -16,6 +16,7 @@ private:
     /// Brings the location played last into view.
     void OnStart() override;
 
+    void OpenOn(int card);
     float Pitch() const;
     void Step(float direction);
 };

@@ -24,6 +24,9 @@ namespace fennow {
 namespace {
 
 constexpr float fadeInSeconds = 0.35f;
+// A story that ends in a scene fades away for this long and keeps taking the taps meanwhile: a player who taps once
+// more than the story needed must not press whatever of the scene lies under the spot.
+constexpr float fadeOutSeconds = 0.5f;
 
 using Items = std::vector<Ref<AnimatedItemController>>;
 
@@ -92,7 +95,8 @@ void LoadSceneAnimationController::StartAllAnimations() {
     isAnimationEnded = false;
     SetPlaying(true);
     // Until now the screen was invisible, with its elements not yet in their places.
-    TweenAlpha(Owner()->Parent(), 1, fadeInSeconds);
+    screenFade.Kill();
+    screenFade = TweenAlpha(Owner()->Parent(), 1, fadeInSeconds);
     Start(AllowTapsLater());
     for (const auto& item : ItemsOf(activeElements)) item->StartAnimation();
     CheckForEndOfAllAnimations();
@@ -142,9 +146,14 @@ Routine LoadSceneAnimationController::OpenLevelOrHidePrescriptCoroutine() {
     const bool leavesScene = HelpFunctions::IsPreMenu() || HelpFunctions::IsLoadingScreen();
     if (leavesScene && activityIndicator && !AppController::Instance->showLoadscreen) activityIndicator->Show();
     co_await NextFrame();
-    if (!leavesScene)
+    if (!leavesScene) {
         ReturnToScene();
-    else if (HelpFunctions::IsPreMenu())
+        // The rules may have started the next story at once.
+        if (isPlaying) co_return;
+        screenFade = TweenAlpha(Owner()->Parent(), 0, fadeOutSeconds);
+        co_await Seconds(fadeOutSeconds);
+        Owner()->Parent()->Hide();
+    } else if (HelpFunctions::IsPreMenu())
         LeavePreMenu();
     else
         LeaveLoadScreen();
@@ -158,7 +167,6 @@ void LoadSceneAnimationController::ReturnToScene() {
         HelpFunctions::PauseGame(false);
         OfferZoomTutorial();
     }
-    Owner()->Parent()->Hide();
 }
 
 void LoadSceneAnimationController::LeaveLoadScreen() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/motion/Tween.h"
 #include "gamelogic/keypoints/StoryPlayer.h"
 
 namespace fennow {
@@ -51,6 +52,7 @@ private:
     Ref<Image> progressBar;
     /// Shown while a tap would move the story on.
     Ref<Object> tapPrompt;
+    Tween screenFade;
     bool isPlaying = false;
     bool loadSceneInProgress = false;
 };

@@ -4,6 +4,8 @@
 #include "menus/MainMenuObjectHolder.h"
 #include "tests/menus/MenuTest.h"
 
+#include <map>
+
 namespace fennow {
 namespace {
 
@@ -40,6 +42,27 @@ TEST_F(ChooseModePanelTest, OtherModesNeedOnePass) {
     EXPECT_EQ(ActiveDialog(), "Dialog");
     EXPECT_EQ(Panel().currentMode->Name(), "ListMode");
     EXPECT_EQ(TextOf("ModePanel/Percent"), "0%");
+}
+
+TEST_F(ChooseModePanelTest, ModesThatNeedAPassLookLockedUntilThen) {
+    const auto pictures = [] {
+        std::map<std::string, std::string> shown;
+        for (const char* mode : {"ListMode", "SilhouettesMode", "DifferencesMode", "NightMode", "PuzzleMode"})
+            shown[mode] = Seen(std::string(mode) + "/Icon")->Get<Image>()->sprite->name;
+        return shown;
+    };
+    ReachStep(2);
+    Open("VillageShop");
+    const auto unpassed = pictures();
+    Choose("PreviousLocation");
+    ASSERT_EQ(Panel().currentLevelName, "GasStation");
+    const auto passed = pictures();
+    EXPECT_EQ(unpassed.at("ListMode"), passed.at("ListMode"));
+    for (const char* mode : {"SilhouettesMode", "DifferencesMode", "NightMode", "PuzzleMode"})
+        EXPECT_NE(unpassed.at(mode), passed.at(mode)) << mode << " looks the same, open or locked";
+    Choose("NightMode");
+    EXPECT_TRUE(Find("NightMode/Selected"));
+    EXPECT_EQ(Seen("NightMode/Icon")->Get<Image>()->sprite->name, passed.at("NightMode"));
 }
 
 TEST_F(ChooseModePanelTest, TheBonusLocationOffersOnlyItsPuzzleAndNoShortCut) {

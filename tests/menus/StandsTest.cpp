@@ -85,6 +85,31 @@ TEST_F(Stands, WithoutModesARewardExplainsItselfAndStartsTheLevel) {
     EXPECT_TRUE(HelpFunctions::IsLocationPaid("GasStation"));
 }
 
+TEST_F(Stands, TheMenuStandOpensOnItsFirstCardOrOnTheCardOfTheLocationPlayedLast) {
+    for (const char* played : {"", "GasStation", "MansionYard", "Kitchen", "ClockTower"}) {
+        SCOPED_TRACE(played);
+        Restart();
+        if (*played) App().SetLastPlayedLevel(HelpFunctions::GetSceneIndex(played));
+        OpenMenuStand();
+        const Bounds view = Named("StandPanel/Panel/Content")->Rect().WorldBounds();
+        const Bounds first = Named("GasStationCard")->Rect().WorldBounds();
+        const Bounds last = Named("ClockTowerCard")->Rect().WorldBounds();
+        if (!*played) {
+            EXPECT_NEAR(first.x, view.x, 1);
+            continue;
+        }
+        const Bounds card = Named(std::string(played) + "Card")->Rect().WorldBounds();
+        EXPECT_EQ(card.Intersection(view), card) << "the card of the location is not wholly in view";
+        const bool fitsBesideFirst = card.Max().x - first.x <= view.width;
+        const bool atTheEnd = last.Max().x <= view.Max().x + 1;
+        if (fitsBesideFirst) {
+            EXPECT_NEAR(first.x, view.x, 1) << "the first card is not in view";
+        } else if (!atTheEnd) {
+            EXPECT_NEAR(card.x, view.x, 1) << "the stand does not open on the card";
+        }
+    }
+}
+
 TEST_F(Stands, TheWinScreensPanelOpensOnThisLocationAndMovesByOneCard) {
     Enter("Kitchen");
     Win();

@@ -6,6 +6,7 @@
 #include "menus/map/MapZoom.h"
 #include "menus/map/SelectLevel.h"
 #include "tests/menus/MenuTest.h"
+#include "tools/driver/bot/Bot.h"
 
 namespace fennow {
 namespace {
@@ -15,6 +16,14 @@ protected:
     static bool IsClosed(const std::string& location) { return Find<SelectLevel>(location + "Button")->levelIsClosed; }
     static float Zoom() { return Named("Map")->Rect().Scale().x; }
     static float CenterOf(const std::string& name) { return Named(name)->Rect().WorldPosition().x; }
+
+    /// Drags the map, as a player would, until the location's button can be tapped.
+    void ChooseOnMap(const std::string& name) {
+        const std::optional<Vec2> point = bot::Reach(*this, Named(name));
+        ASSERT_TRUE(point) << name;
+        Tap(*point);
+        Wait(0.7f);
+    }
 };
 
 TEST_F(MapTest, MissingStarsKeepThePointerBackAndTheNextLocationLocked) {
@@ -22,7 +31,7 @@ TEST_F(MapTest, MissingStarsKeepThePointerBackAndTheNextLocationLocked) {
     EnterMap();
     EXPECT_TRUE(Find("GasStationButton/Current"));
     EXPECT_FALSE(Find("VillageShopButton/Stars"));
-    Choose("VillageShopButton");
+    ChooseOnMap("VillageShopButton");
     EXPECT_EQ(ActiveDialog(), "Dialog");
     Choose("OkButton");
     EXPECT_EQ(ActiveDialog(), "");
@@ -87,7 +96,7 @@ TEST_F(MapTest, WithoutModesAReplayReturnsToTheMap) {
     ReachStep(2);
     Prefs().SetInt("PayForLocationGasStation", 1);
     EnterMap();
-    Tap("GasStationButton");
+    ChooseOnMap("GasStationButton");
     EXPECT_TRUE(App().forceLoadMap);
     WaitUntil("GasStation");
 }

@@ -43,7 +43,7 @@ TEST_F(KeypointTest, ReadsEveryFormOfTimeAndPlace) {
         {R"(dy="10")", {Vec2{0, -10}, true, true}},
         {R"(x="1" dy="10")", {Vec2{101, -10}, false, true}},
         {R"(dx="5-" x="1" y="2")", {Vec2{-5, 198}, true, false}},
-        {R"(dx="#cardLeft")", {Vec2{100, 0}, true, true}},
+        {R"(dx="#cardLeft")", {Vec2{40, 0}, true, true}},
         {R"(dx="-1" dy="1")", {std::nullopt, true, true}},
     };
     for (const auto& [attributes, expected] : moves) {

@@ -191,7 +191,7 @@ TEST_F(StoryFlowTest, ACinematicMapStoryHasBarsAndMayMoveAnObjectOfTheScene) {
     story->GetBelow<SetupLoadscreenSceneManager>()->SetupLoadscreen();
     Wait(0.5f);
     EXPECT_NEAR(Named("BarAbove")->Rect().WorldBounds().height, 110, 1);
-    EXPECT_TRUE(WaitFor([&] { return !story->IsShown(); }, 1));
+    EXPECT_TRUE(WaitFor([&] { return !story->IsShown(); }, 1.5f));
     EXPECT_FLOAT_EQ(logo->Rect().Position().x, before + 40);
 }
 
