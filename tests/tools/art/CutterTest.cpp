@@ -114,5 +114,16 @@ TEST(FairHidingTest, NamesEachUnfairItem) {
                 testing::ElementsAre(StartsWith("tiny"), StartsWith("low"), StartsWith("buried")));
 }
 
+// A panorama is shown at the height of the play area, smaller than a flat picture, so its items must be larger.
+TEST(FairHidingTest, AsksMoreOfAPanoramasItems) {
+    const auto item = [](const char* id, int size) {
+        return GroupLayout{.id = id, .kind = "item", .object = "cat", .picture = {"", {2000, 500, size, size}}};
+    };
+    LocationLayout layout{.width = 2560, .height = 1440, .groups = {item("fair", 64), item("small", 52)}};
+    EXPECT_THAT(UnfairHiding(layout), testing::IsEmpty());
+    layout.width = 5120;
+    EXPECT_THAT(UnfairHiding(layout), testing::ElementsAre(testing::StartsWith("small is only 48 x 48")));
+}
+
 } // namespace
 } // namespace art
