@@ -106,7 +106,9 @@ private:
         cutout.TrimScreen(PlayOf(group));
         group.covered = cutout.CoveredShare();
         const auto finish = [&](Patch& layer) { return light.Apply(wobble.Apply(std::move(layer))); };
-        const std::optional<Piece> picture = SavePiece(finish(cutout.picture), group.id + ".png");
+        const Patch lit = finish(cutout.picture);
+        group.light = cutout.KeptLight(lit);
+        const std::optional<Piece> picture = SavePiece(lit, group.id + ".png");
         if (!picture) throw std::runtime_error(group.id + " draws nothing but its shadow");
         group.picture = *picture;
         group.shading = SavePiece(finish(cutout.shading), group.id + "_shading.png");

@@ -18,6 +18,9 @@ constexpr int SideMargin = 80;
 constexpr int TopMargin = 120;
 constexpr float MostCovered = .5f;
 
+/// Below this share of its brightness as drawn, a thing lies in shadow too deep to make out.
+constexpr float LeastLight = .4f;
+
 /// A picture's rectangle is larger than the thing by its transparent margin and its smoothed rim.
 constexpr int Rim = 2;
 
@@ -45,6 +48,9 @@ std::vector<std::string> UnfairHiding(const LocationLayout& layout) {
                                          area.Right(), area.y, area.Bottom()));
         if (item.covered > MostCovered)
             faults.push_back(fmt::format("{} is {:.0f}% covered", item.id, item.covered * 100));
+        if (item.light < LeastLight)
+            faults.push_back(
+                fmt::format("{} lies in the dark, at {:.0f}% of its brightness", item.id, item.light * 100));
         if (item.object.empty()) faults.push_back(item.id + " uses no object, so it has no name");
     }
     return faults;

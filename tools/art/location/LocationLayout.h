@@ -27,6 +27,7 @@ struct GroupLayout {
     std::optional<Piece> shading;
     std::optional<Piece> screen;
     float covered = 0; ///< the share of the picture that the screen hides
+    float light = 1; ///< how bright the picture is beside the thing as drawn, once the room's veils and light are on it
 
     std::map<std::string, std::string> data; ///< its data-* attributes, named without "data-"
 

@@ -10,7 +10,7 @@ namespace art {
 
 namespace {
 
-constexpr Cache::Format LocationFormat{"location", 4};
+constexpr Cache::Format LocationFormat{"location", 5};
 
 constexpr int PreviewWidth = 640;
 constexpr int PreviewHeight = 360;
