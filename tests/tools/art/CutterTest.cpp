@@ -77,6 +77,8 @@ TEST_F(CutterTest, PiecesLookLikeTheDrawingWithAndWithoutTheItem) {
     EXPECT_NEAR(ball.covered, .25, .03);
     EXPECT_NEAR(ball.picture.area.width, 84, 5) << "the shadows belong in the shading";
 
+    EXPECT_GT(ball.light, .6f) << "the room's light leaves it bright";
+
     ball.shading.reset();
     ball.picture = ball.screen.value();
     ball.screen.reset();
@@ -96,6 +98,20 @@ TEST_F(CutterTest, PanoramaTilesOverlapAndParallaxSceneryBecomesAProp) {
     ExpectLooksLike(layout, panorama());
 }
 
+// A dark veil in front of an item is a shadow too deep to find it in, however whole it is.
+TEST_F(CutterTest, FindsAnItemInTheDark) {
+    const auto shadowed = [](float darkness) {
+        return Document("320 200", fmt::format(R"(<g id="room"><rect width="320" height="200" fill="#a98"/>
+            <g id="ball" class="item"><circle cx="150" cy="100" r="40" fill="#c65"/></g>
+            <rect x="100" y="50" width="100" height="100" opacity="{}"/></g><g id="light"/>)",
+                                               darkness));
+    };
+    EXPECT_NEAR(CutLocation("Room", shadowed(0), root).groups.at(0).light, 1, .05);
+    const LocationLayout dark = CutLocation("Room", shadowed(.8f), root);
+    EXPECT_NEAR(dark.groups.at(0).light, .2, .05);
+    EXPECT_THAT(UnfairHiding(dark), testing::Contains(testing::StartsWith("ball lies in the dark")));
+}
+
 TEST_F(CutterTest, RefusesTwoGroupsWithOneId) {
     EXPECT_THROW(CutLocation("Room", RoomWith(std::string(Ball) + Ball), root), std::runtime_error);
 }
@@ -104,14 +120,26 @@ TEST(FairHidingTest, NamesEachUnfairItem) {
     const auto item = [](const char* id, Rect area, float covered) {
         return GroupLayout{.id = id, .kind = "item", .object = "cat", .picture = {"", area}, .covered = covered};
     };
-    const LocationLayout layout{.width = 2560,
-                                .height = 1440,
-                                .groups = {item("fair", {500, 500, 20, 90}, .3f), item("tiny", {500, 500, 40, 40}, 0),
-                                           item("low", {500, 1300, 90, 90}, 0),
-                                           item("buried", {500, 500, 90, 90}, .7f)}};
+    LocationLayout layout{.width = 2560,
+                          .height = 1440,
+                          .groups = {item("fair", {500, 500, 20, 90}, .3f), item("tiny", {500, 500, 40, 40}, 0),
+                                     item("low", {500, 1300, 90, 90}, 0), item("buried", {500, 500, 90, 90}, .7f),
+                                     item("dim", {500, 500, 90, 90}, 0)}};
+    layout.groups.back().light = .3f;
     using testing::StartsWith;
     EXPECT_THAT(UnfairHiding(layout),
-                testing::ElementsAre(StartsWith("tiny"), StartsWith("low"), StartsWith("buried")));
+                testing::ElementsAre(StartsWith("tiny"), StartsWith("low"), StartsWith("buried"), StartsWith("dim")));
+}
+
+// A panorama is shown at the height of the play area, smaller than a flat picture, so its items must be larger.
+TEST(FairHidingTest, AsksMoreOfAPanoramasItems) {
+    const auto item = [](const char* id, int size) {
+        return GroupLayout{.id = id, .kind = "item", .object = "cat", .picture = {"", {2000, 500, size, size}}};
+    };
+    LocationLayout layout{.width = 2560, .height = 1440, .groups = {item("fair", 64), item("small", 52)}};
+    EXPECT_THAT(UnfairHiding(layout), testing::IsEmpty());
+    layout.width = 5120;
+    EXPECT_THAT(UnfairHiding(layout), testing::ElementsAre(testing::StartsWith("small is only 48 x 48")));
 }
 
 } // namespace

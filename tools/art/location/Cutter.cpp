@@ -126,6 +126,7 @@ private:
         group.covered = cutout.CoveredShare();
         const Patch shading = Finished(cutout.shading);
         const Patch picture = Finished(cutout.picture);
+        group.light = cutout.KeptLight(picture);
         const Patch screen = MatchBackground(Finished(cutout.screen));
         const std::optional<Piece> saved = SavePiece(picture, group.id + ".png");
         if (!saved) throw std::runtime_error(group.id + " draws nothing but its shadow");

@@ -2,11 +2,18 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 namespace art {
 
 namespace {
 
-constexpr int SmallestItem = 48;
+/// Nothing is smaller than this many pixels across on a screen of 1280 x 720.
+constexpr float SmallestOnScreen = 24;
+constexpr float ScreenWidth = 1280, ScreenHeight = 720;
+
+/// A panorama fills the height above the level's bottom panel, which takes at most this share of the screen.
+constexpr float LargestPanelShare = .15f;
 constexpr int SideMargin = 80;
 constexpr int TopMargin = 120;
 constexpr float MostCovered = .5f;
@@ -19,6 +26,9 @@ constexpr int LeastChangedReach = 30;
 
 /// How far a changed look may reach past the item's own place.
 constexpr int ChangeReach = 24;
+
+/// Below this share of its brightness as drawn, a thing lies in shadow too deep to make out.
+constexpr float LeastLight = .4f;
 
 /// A picture's rectangle is larger than the thing by its transparent margin and its smoothed rim.
 constexpr int Rim = 2;
@@ -44,22 +54,33 @@ void AddUnfairChange(const LocationLayout& layout, const GroupLayout& item, std:
     }
 }
 
+/// A flat picture fills the width of the screen; a panorama is shown smaller, at the height of the play area.
+int SmallestItem(const LocationLayout& layout) {
+    const float pixelsPerUnit =
+        layout.IsPanorama() ? ScreenHeight * (1 - LargestPanelShare) / layout.height : ScreenWidth / layout.width;
+    return static_cast<int>(std::ceil(SmallestOnScreen / pixelsPerUnit));
+}
+
 } // namespace
 
 std::vector<std::string> UnfairHiding(const LocationLayout& layout) {
     const int side = layout.IsPanorama() ? 0 : SideMargin;
     const Rect allowed = Rect{side, TopMargin, layout.width - 2 * side, layout.height - 2 * TopMargin}.Grown(Rim);
+    const int smallest = SmallestItem(layout);
     std::vector<std::string> faults;
     for (const GroupLayout& item : layout.groups) {
         if (item.kind != "item") continue;
         const Rect area = item.picture.area.Grown(-Rim);
-        if (std::max(area.width, area.height) < SmallestItem)
+        if (std::max(area.width, area.height) < smallest)
             faults.push_back(fmt::format("{} is only {} x {}", item.id, area.width, area.height));
         if (area.Within(allowed) != area)
             faults.push_back(fmt::format("{} is too near the edge, at x {} to {} and y {} to {}", item.id, area.x,
                                          area.Right(), area.y, area.Bottom()));
         if (item.covered > MostCovered)
             faults.push_back(fmt::format("{} is {:.0f}% covered", item.id, item.covered * 100));
+        if (item.light < LeastLight)
+            faults.push_back(
+                fmt::format("{} lies in the dark, at {:.0f}% of its brightness", item.id, item.light * 100));
         if (item.object.empty()) faults.push_back(item.id + " uses no object, so it has no name");
         if (item.changed) AddUnfairChange(layout, item, faults);
     }

@@ -27,6 +27,7 @@ struct GroupLayout {
     std::optional<Piece> shading;
     std::optional<Piece> screen;
     float covered = 0; ///< the share of the picture that the screen hides
+    float light = 1; ///< how bright the picture is beside the thing as drawn, once the room's veils and light are on it
     /// How the item looks in the half of the differences mode that has it changed, cover and shadow included.
     std::optional<Piece> changed;
     int changedPixels = 0; ///< that differ plainly from the item as it is
