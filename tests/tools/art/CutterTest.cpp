@@ -142,5 +142,18 @@ TEST(FairHidingTest, AsksMoreOfAPanoramasItems) {
     EXPECT_THAT(UnfairHiding(layout), testing::ElementsAre(testing::StartsWith("small is only 48 x 48")));
 }
 
+// The build warns only of the layouts that it writes anew, so a cover or a smaller size drawn later can make an older
+// change or item unfair unnoticed. The locations as built must pass every check.
+TEST(FairHidingTest, EveryLocationAsBuiltHidesFairly) {
+    const std::vector<fs::path> sources = FilesBelow(FENNOW_SOURCE_DIR "/art/locations", ".svg");
+    ASSERT_FALSE(sources.empty());
+    for (const fs::path& source : sources) {
+        const std::string name = source.stem().string();
+        const fs::path built = fs::path(FENNOW_BUILD_DIR) / "resources/Images" / name / "layout.xml";
+        ASSERT_TRUE(fs::exists(built)) << built << " is missing: build the resources first";
+        EXPECT_THAT(UnfairHiding(LayoutFromXml(ReadFile(built))), testing::IsEmpty()) << name;
+    }
+}
+
 } // namespace
 } // namespace art
