@@ -78,7 +78,11 @@ TEST_F(ChangesTest, AListThatCannotBeReadNamesItsLine) {
              {"ball spin", "Room.changes:1: ball: the change \"spin\" is none of"},
              {"ball size 1.05", "Room.changes:1: ball: the change \"size 1.05\" must be"},
              {"ball colour", "Room.changes:1: ball: the change \"colour\" needs a number"},
-             {"ball without 3-2", "Room.changes:1: ball: the change \"without 3-2\" must name parts"}}) {
+             {"ball without 3-2", "Room.changes:1: ball: the change \"without 3-2\" must name parts"},
+             {"ball size 1e20", "Room.changes:1: ball: the change \"size 1e20\" must be"},
+             {"ball colour -1e20", "Room.changes:1: ball: the change \"colour -1e20\" must turn"},
+             {"ball without 1e12", "Room.changes:1: ball: the change \"without 1e12\" must name parts"},
+             {"ball without 1e12-3", "Room.changes:1: ball: the change \"without 1e12-3\" must name parts"}}) {
         pugi::xml_document document;
         document.load_string(R"(<svg><g id="ball" class="item"/></svg>)");
         try {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <sstream>
 
 namespace art {
@@ -14,6 +15,9 @@ namespace {
 
 /// A change smaller than this hardly shows, and a larger one no longer fits the item's place.
 constexpr double SmallestSize = .55, LargestSize = 1.3;
+
+/// More parts than any object is drawn with.
+constexpr double MostParts = 100000;
 
 /// Two pictures differ plainly at a pixel where a channel differs by this much from every pixel of the other picture
 /// that lies this near, so that a shift by a pixel or two, or a smoothed rim, does not count.
@@ -73,10 +77,12 @@ Change ParseChange(const std::string& id, const std::string& text) {
     double amount = 0;
     words >> kind;
     const bool hasAmount = static_cast<bool>(words >> amount);
-    int last = static_cast<int>(amount);
+    // The last part is read as it stands; the first is checked before it becomes a count.
+    std::optional<int> last;
     if (hasAmount && kind == "without" && words.peek() == '-') {
         words.get();
-        if (!(words >> last)) last = 0;
+        int given = 0;
+        last = words >> given ? given : 0;
     }
     std::string rest;
     const bool extra = static_cast<bool>(words >> rest);
@@ -100,8 +106,10 @@ Change ParseChange(const std::string& id, const std::string& text) {
             throw fail(fmt::format("must be {} to {}, and not near 1", SmallestSize, LargestSize));
         return {Change::Kind::Size, amount};
     }
-    if (amount < 1 || amount != std::floor(amount) || last < amount) throw fail("must name parts from 1");
-    return {Change::Kind::Without, amount, last};
+    if (amount < 1 || amount > MostParts || amount != std::floor(amount)) throw fail("must name parts from 1");
+    const int first = static_cast<int>(amount);
+    if (last.value_or(first) < first) throw fail("must name parts from 1");
+    return {Change::Kind::Without, amount, last.value_or(first)};
 }
 
 void MarkChanges(pugi::xml_document& document, const std::string& list, const std::string& listName) {
