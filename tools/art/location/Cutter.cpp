@@ -133,13 +133,18 @@ private:
         group.picture = *saved;
         group.shading = SavePiece(shading, group.id + "_shading.png");
         group.screen = SavePiece(screen, group.id + "_screen.png");
-        if (changed.contains(index))
-            SaveChanged(group, changed.at(index),
-                        [&](int x, int y) { return screen.At(x, y).Over(picture.At(x, y).Over(shading.At(x, y))); });
+        if (!changed.contains(index)) return;
+        const auto body = [&](int x, int y) {
+            const float thing = 1 - (1 - picture.At(x, y).a) * (1 - shading.At(x, y).a);
+            return thing * (1 - screen.At(x, y).a);
+        };
+        SaveChanged(
+            group, changed.at(index),
+            {[&](int x, int y) { return screen.At(x, y).Over(picture.At(x, y).Over(shading.At(x, y))); }, body});
     }
 
     /// Its cover is part of it, so the half that shows it hides the item's own shadow and cover.
-    void SaveChanged(GroupLayout& group, Cutout& cutout, const std::function<Colour(int x, int y)>& unchanged) {
+    void SaveChanged(GroupLayout& group, Cutout& cutout, const Look& unchanged) {
         Patch look = Finished(cutout.picture);
         const Patch screen = MatchBackground(Finished(cutout.screen));
         ForEachPixel(look.Area(), [&](int x, int y) { look.Set(x, y, screen.At(x, y).Atop(look.At(x, y))); });
@@ -147,10 +152,14 @@ private:
         if (!group.changed) throw std::runtime_error(group.id + " draws nothing once changed");
         const auto room = [&](int x, int y) { return background.At(canvas.Column(x), y); };
         const Rect area = Rect::Around(group.changed->area, group.picture.area);
-        const ChangeMeasure measure = MeasureChange([&](int x, int y) { return unchanged(x, y).Over(room(x, y)); },
-                                                    [&](int x, int y) { return look.At(x, y).Over(room(x, y)); }, area);
-        group.changedPixels = measure.pixels;
+        const Look before{[&](int x, int y) { return unchanged.colour(x, y).Over(room(x, y)); }, unchanged.body};
+        const Look after{[&](int x, int y) { return look.At(x, y).Over(room(x, y)); },
+                         [&](int x, int y) { return look.At(x, y).a * (1 - screen.At(x, y).a); }};
+        const ChangeMeasure measure = MeasureChange(before, after, area, PixelsPerUnitInAHalf(layout));
+        group.changedSeen = measure.seen;
         group.changedExtent = measure.extent;
+        group.box = measure.box;
+        group.changedBox = measure.changedBox;
     }
 
     /// Where a screen is opaque the background shows the same thing, so its pixels leave no trace.
