@@ -184,6 +184,18 @@ public:
     std::size_t Cell(int x, int y) const { return static_cast<std::size_t>(y * width + x); }
     bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
 
+    /// The same, moved to the right by `shift` pixels, its edge repeated.
+    Sight Shifted(int shift) const {
+        Sight moved = *this;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const std::size_t from = Cell(std::clamp(x - shift, 0, width - 1), y);
+                moved.colour[Cell(x, y)] = colour[from];
+                moved.body[Cell(x, y)] = body[from];
+            }
+        return moved;
+    }
+
     /// Whether any cell this near satisfies `test`.
     template <typename Test>
     bool Near(int x, int y, Test test) const {
@@ -215,6 +227,9 @@ private:
         return result;
     }
 };
+
+/// A thing that stands a few pixels aside, as a symmetric one turned about the middle of its shadow does, is the same.
+constexpr int MostShift = 4;
 
 int SeenDifference(const Sight& one, const Sight& other) {
     int seen = 0;
@@ -348,7 +363,10 @@ float PixelsPerUnitInAHalf(const LocationLayout& layout) {
 
 ChangeMeasure MeasureChange(const Look& before, const Look& after, const Rect& area, float pixelsPerUnit) {
     const Sight one(before, area, pixelsPerUnit), other(after, area, pixelsPerUnit);
-    return {.seen = SeenDifference(one, other),
+    int seen = SeenDifference(one, other);
+    for (int shift = -MostShift; shift <= MostShift; ++shift)
+        seen = std::min(seen, SeenDifference(one, other.Shifted(shift)));
+    return {.seen = seen,
             .extent = PlainExtent(before.colour, after.colour, area),
             .box = BodyBox(before, area),
             .changedBox = BodyBox(after, area)};
