@@ -18,24 +18,35 @@ constexpr const char* Flag = R"svg(
       <path d="M-48-90H80L40-50 80-10H-48Z" fill="#c22"/></g>
   </svg>)svg";
 
+/// A pail seen from the side: the same either way round but for its light, brighter on the left with a highlight there.
+constexpr const char* Pail = R"svg(
+  <svg xmlns="http://www.w3.org/2000/svg" viewBox="-70 -70 140 140">
+    <defs><linearGradient id="tin"><stop offset="0" stop-color="#ddd"/><stop offset="1" stop-color="#666"/></linearGradient></defs>
+    <g id="pail"><path d="M-55-60H55L45 60H-45Z" fill="url(#tin)"/><rect x="-35" y="-55" width="9" height="110" fill="#fff"/></g>
+  </svg>)svg";
+
 class ChangesTest : public Workspace {
 protected:
-    /// A room with the flag and a symmetric ball, each changed as given.
-    LocationLayout Cut(const std::string& flagChange, const std::string& ballChange) {
+    /// A room with the flag, a symmetric ball and the pail, each changed as given.
+    LocationLayout Cut(const std::string& flagChange, const std::string& ballChange,
+                       const std::string& pailChange = "size 0.7") {
         WriteFile(root / "objects/flag.svg", Flag);
+        WriteFile(root / "objects/pail.svg", Pail);
         const fs::path room = WriteSvg("locations/Room.svg", R"(viewBox="0 0 640 400")", R"svg(
             <g id="room"><rect width="640" height="400" fill="#9a8"/>
               <g id="flag-1" class="item"><use href="../objects/flag.svg#flag" transform="translate(200 200)"/></g>
-              <g id="ball" class="item"><circle cx="480" cy="200" r="50" fill="#36c"/></g>
+              <g id="ball" class="item"><circle cx="480" cy="120" r="50" fill="#36c"/></g>
+              <g id="pail" class="item"><use href="../objects/pail.svg#pail" transform="translate(480 300)"/></g>
               <rect x="150" y="260" width="140" height="40" fill="#543"/></g>)svg");
         pugi::xml_document document = SvgLibrary().Load(room);
-        MarkChanges(document, "flag-1 " + flagChange + "\nball " + ballChange + " # round, whatever it does\n",
+        MarkChanges(document,
+                    "flag-1 " + flagChange + "\nball " + ballChange + " # round, whatever it does\npail " + pailChange,
                     "Room.changes");
         return CutLocation("Room", std::move(document), root);
     }
 
-    /// The pixels of the changed look that differ plainly from the item as it was, over the room.
-    int DifferingPixels(const GroupLayout& item) const {
+    /// How plainly the changed look as saved differs from the item as saved, over the room.
+    int SeenInFiles(const LocationLayout& layout, const GroupLayout& item) const {
         const Bitmap look = LoadImage(root / "Room" / item.changed->file);
         const Bitmap plain = LoadImage(root / "Room" / item.picture.file);
         const Rect area = Rect::Around(item.changed->area, item.picture.area);
@@ -43,9 +54,11 @@ protected:
             return place.Contains(x, y) ? bitmap.At(x - place.x, y - place.y) : Colour{};
         };
         const Colour room{0x99 / 255.f, 0xaa / 255.f, 0x88 / 255.f, 1};
-        return MeasureChange([&](int x, int y) { return at(plain, item.picture.area, x, y).Over(room); },
-                             [&](int x, int y) { return at(look, item.changed->area, x, y).Over(room); }, area)
-            .pixels;
+        const Look before{[&](int x, int y) { return at(plain, item.picture.area, x, y).Over(room); },
+                          [&](int x, int y) { return at(plain, item.picture.area, x, y).a; }};
+        const Look after{[&](int x, int y) { return at(look, item.changed->area, x, y).Over(room); },
+                         [&](int x, int y) { return at(look, item.changed->area, x, y).a; }};
+        return MeasureChange(before, after, area, PixelsPerUnitInAHalf(layout)).seen;
     }
 };
 
@@ -56,8 +69,8 @@ TEST_F(ChangesTest, EachChangeShowsPlainlyAndStaysInItsPlace) {
         const GroupLayout& flag = layout.groups.at(0);
         ASSERT_TRUE(flag.changed);
         EXPECT_EQ(flag.data.at("change"), change);
-        EXPECT_GE(flag.changedPixels, 800);
-        EXPECT_NEAR(DifferingPixels(flag), flag.changedPixels, flag.changedPixels / 10);
+        EXPECT_GE(flag.changedSeen, 400);
+        EXPECT_NEAR(SeenInFiles(layout, flag), flag.changedSeen, flag.changedSeen / 10);
         // Its cover is drawn into it, so the half that shows it needs neither the item's cover nor its shadow.
         ASSERT_TRUE(flag.screen);
         EXPECT_EQ(flag.changed->area.Within(flag.screen->area), flag.screen->area.Within(flag.changed->area));
@@ -66,10 +79,17 @@ TEST_F(ChangesTest, EachChangeShowsPlainlyAndStaysInItsPlace) {
     }
 }
 
+// Turned round, a round ball or a pail whose light alone moves looks the same to a player, however many pixels differ.
 TEST_F(ChangesTest, AChangeThatHardlyShowsIsReported) {
-    const LocationLayout layout = Cut("colour 180", "flip");
-    EXPECT_LT(layout.groups.at(1).changedPixels, 100);
-    EXPECT_THAT(UnfairHiding(layout), testing::Contains(testing::StartsWith("ball's change (flip) shows in only")));
+    const LocationLayout layout = Cut("colour 180", "flip", "flip");
+    const GroupLayout& pail = layout.groups.at(2);
+    EXPECT_LT(layout.groups.at(1).changedSeen, 20);
+    EXPECT_LT(pail.changedSeen, 20);
+    EXPECT_THAT(UnfairHiding(layout),
+                testing::IsSupersetOf({testing::StartsWith("ball's change (flip) shows in only"),
+                                       testing::StartsWith("pail's change (flip) shows in only")}));
+    // The same pail, made smaller or another colour, differs plainly.
+    EXPECT_GT(Cut("flip", "colour 120", "size 0.7").groups.at(2).changedSeen, 400);
 }
 
 TEST_F(ChangesTest, AListThatCannotBeReadNamesItsLine) {
@@ -78,7 +98,11 @@ TEST_F(ChangesTest, AListThatCannotBeReadNamesItsLine) {
              {"ball spin", "Room.changes:1: ball: the change \"spin\" is none of"},
              {"ball size 1.05", "Room.changes:1: ball: the change \"size 1.05\" must be"},
              {"ball colour", "Room.changes:1: ball: the change \"colour\" needs a number"},
-             {"ball without 3-2", "Room.changes:1: ball: the change \"without 3-2\" must name parts"}}) {
+             {"ball without 3-2", "Room.changes:1: ball: the change \"without 3-2\" must name parts"},
+             {"ball size 1e20", "Room.changes:1: ball: the change \"size 1e20\" must be"},
+             {"ball colour -1e20", "Room.changes:1: ball: the change \"colour -1e20\" must turn"},
+             {"ball without 1e12", "Room.changes:1: ball: the change \"without 1e12\" must name parts"},
+             {"ball without 1e12-3", "Room.changes:1: ball: the change \"without 1e12-3\" must name parts"}}) {
         pugi::xml_document document;
         document.load_string(R"(<svg><g id="ball" class="item"/></svg>)");
         try {

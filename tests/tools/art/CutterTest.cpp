@@ -142,6 +142,33 @@ TEST(FairHidingTest, AsksMoreOfAPanoramasItems) {
     EXPECT_THAT(UnfairHiding(layout), testing::ElementsAre(testing::StartsWith("small is only 48 x 48")));
 }
 
+// A half of the differences mode shows a picture 1440 high at 0.425 of its size on a screen of 1280 x 720.
+TEST(FairHidingTest, RefusesAChangeThatAHalfShowsTooSmallOrTooFaint) {
+    const auto item = [](const char* id, Rect box, Rect changedBox, int seen) {
+        GroupLayout group{.id = id, .kind = "item", .object = "cat", .picture = {"", box.Grown(2)}};
+        group.data["change"] = "size 0.7";
+        group.changed = Piece{"", changedBox.Grown(2)};
+        group.changedExtent = box;
+        group.changedSeen = seen;
+        group.box = box;
+        group.changedBox = changedBox;
+        return group;
+    };
+    const Rect large{500, 500, 80, 80}, small{500, 500, 50, 50}, thin{500, 500, 120, 30};
+    const LocationLayout layout{.width = 2560,
+                                .height = 1440,
+                                .groups = {item("fair", large, {510, 520, 60, 60}, 200),
+                                           item("small", small, small, 200),
+                                           item("shrunk", large, {510, 530, 44, 44}, 200),
+                                           item("thin", thin, thin, 200), item("faint", large, large, 60)}};
+    using testing::StartsWith;
+    EXPECT_THAT(UnfairHiding(layout),
+                testing::ElementsAre(StartsWith("small is too small to change (size 0.7): 21 x 21"),
+                                     StartsWith("small is too small"), StartsWith("shrunk is too small to change"),
+                                     StartsWith("thin is too small"), StartsWith("thin is too small"),
+                                     StartsWith("faint's change (size 0.7) shows in only 60")));
+}
+
 // The build warns only of the layouts that it writes anew, so a cover or a smaller size drawn later can make an older
 // change or item unfair unnoticed. The locations as built must pass every check.
 TEST(FairHidingTest, EveryLocationAsBuiltHidesFairly) {

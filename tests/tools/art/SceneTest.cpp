@@ -3,6 +3,7 @@
 #include "tools/art/scene/VisitLists.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <pugixml.hpp>
 
@@ -10,6 +11,10 @@ namespace art {
 namespace {
 
 using testing::ElementsAre;
+
+bool Holds(const ItemRoles::Ids& ids, const std::string& id) {
+    return std::ranges::count(ids, id) > 0;
+}
 
 LocationLayout Room(const std::string& groups) {
     return LayoutFromXml(R"(<location name="Room" width="200" height="100"><tile file="back.jpg"/>)" + groups +
@@ -56,20 +61,58 @@ TEST(SceneTest, VisitListsAreFilledWithWhatMayShowAndWasListedLeast) {
     EXPECT_THAT(lists[2], ElementsAre("dice", "bell", "cat-1", "cup"));
 }
 
-TEST(SceneTest, DifferencesAreMostlyChangesAndEachVisitTakesTheNextOnes) {
-    std::string groups;
-    for (const char* id : {"c1", "c2", "c3", "c4", "c5"})
-        groups += fmt::format(R"(<group id="{}" class="item"><changed file="{}_changed.png"/></group>)", id, id);
-    for (const char* id : {"m1", "m2", "m3", "m4", "m5"}) groups += fmt::format(R"(<group id="{}" class="item"/>)", id);
-    groups +=
-        R"(<group id="m6" class="item" data-visit="2" data-group="g"/><group id="m7" class="item" data-group="g"/>)";
-    const LocationLayout room = Room(groups);
-    const auto lists = DifferenceLists(room, ItemRoles(room));
-    EXPECT_THAT(lists[0], ElementsAre("c1", "c2", "c3", "c4", "m1", "m2"));
-    EXPECT_THAT(lists[1], ElementsAre("c5", "c1", "c2", "c3", "c4", "m6", "m3"));
-    EXPECT_THAT(lists[2], ElementsAre("c5", "c1", "c2", "c3", "c4", "m4", "m5"));
-    // With too few changes the missing ones fill the list, and of two alternatives only one is taken.
-    EXPECT_THAT(lists[3], ElementsAre("c5", "c1", "c2", "c3", "c4", "m6", "m1", "m2"));
+/// A room of `changes` items with a changed look and `missing` without, each large enough for a half, and two small
+/// ones.
+LocationLayout DifferencesRoom(int changes, int missing) {
+    const auto group = [](const std::string& id, int size, bool changed, const char* data = "") {
+        const std::string box = fmt::format(R"(x="0" y="0" width="{}" height="{}")", size, size);
+        return fmt::format(
+            R"(<group id="{}" class="item" {}><picture file="{}.png" {}/>{}</group>)", id, data, id, box,
+            changed ? fmt::format(R"(<changed file="{}_changed.png" {}><box {}/><changed-box {}/></changed>)", id, box,
+                                  box, box)
+                    : "");
+    };
+    std::string groups = group("small-change", 3, true) + group("small", 3, false);
+    for (int item = 1; item <= changes; ++item) groups += group(fmt::format("c{}", item), 12, true);
+    for (int item = 1; item <= missing; ++item) groups += group(fmt::format("m{}", item), 12, false);
+    groups += group("g1", 12, false, R"(data-visit="2" data-group="g")") + group("g2", 12, false, R"(data-group="g")");
+    return Room(groups);
+}
+
+TEST(SceneTest, DifferencesAreMostlyChangesAndEveryReturnMostlyNew) {
+    for (const auto& [changes, repeats] : std::initializer_list<std::pair<int, bool>>{{5, true}, {20, false}}) {
+        SCOPED_TRACE(fmt::format("{} changes", changes));
+        const LocationLayout room = DifferencesRoom(changes, 12);
+        const ItemRoles roles(room);
+        EXPECT_THAT(DifferencePool(room, roles), testing::Not(testing::Contains(testing::StartsWith("small"))));
+        const auto lists = DifferenceLists(room, roles);
+        ItemRoles::Ids shown;
+        bool repeated = false;
+        for (std::size_t visit = 0; visit < lists.size(); ++visit) {
+            const ItemRoles::Ids& list = lists[visit];
+            SCOPED_TRACE(fmt::format("visit {}: {}", visit + 1, fmt::join(list, " ")));
+            constexpr std::array<std::size_t, 4> lengths{6, 7, 7, 8};
+            EXPECT_EQ(list.size(), lengths.at(visit));
+            const auto count = [&](auto test) { return static_cast<std::size_t>(std::ranges::count_if(list, test)); };
+            const std::size_t changed = count([](const std::string& id) { return id.starts_with('c'); });
+            const std::size_t fresh = count([&](const std::string& id) { return !Holds(shown, id); });
+            // With too few changes, new things missing from one half come before old changes.
+            if (!repeats || visit == 0) {
+                EXPECT_EQ(changed, list.size() - list.size() / 3);
+            }
+            if (visit > 0) {
+                EXPECT_GE(2 * fresh, list.size());
+            }
+            repeated = repeated || fresh < list.size();
+            // Of two alternatives only one is taken, the one that the drawing lists for the visit.
+            EXPECT_LE(count([](const std::string& id) { return id.starts_with('g'); }), 1u);
+            if (visit == 1) {
+                EXPECT_TRUE(Holds(list, "g1"));
+            }
+            shown.insert(shown.end(), list.begin(), list.end());
+        }
+        EXPECT_EQ(repeated, repeats);
+    }
 }
 
 } // namespace

@@ -4,8 +4,11 @@
 
 #include <fmt/core.h>
 
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <numeric>
+#include <optional>
 #include <sstream>
 
 namespace art {
@@ -15,10 +18,12 @@ namespace {
 /// A change smaller than this hardly shows, and a larger one no longer fits the item's place.
 constexpr double SmallestSize = .55, LargestSize = 1.3;
 
-/// Two pictures differ plainly at a pixel where a channel differs by this much from every pixel of the other picture
-/// that lies this near, so that a shift by a pixel or two, or a smoothed rim, does not count.
-constexpr float PlainDifference = .2f;
-constexpr int Slack = 1;
+/// More parts than any object is drawn with.
+constexpr double MostParts = 100000;
+
+/// The halves are smallest on a screen this large, under a bottom panel that takes at most this share of its height.
+constexpr float ScreenWidth = 1280, ScreenHeight = 720;
+constexpr float LargestPanelShare = .15f;
 
 bool Paints(pugi::xml_node node) {
     const std::string_view name = node.name();
@@ -65,6 +70,188 @@ void Transform(pugi::xml_node copy, const std::string& transform) {
     while (wrapper.next_sibling()) wrapper.append_move(wrapper.next_sibling());
 }
 
+/// The rectangle around the pixels of the picture that differ plainly, where a channel differs by this much from every
+/// pixel of the other picture that lies this near, so that a shift by a pixel or two, or a smoothed rim, does not
+/// count.
+Rect PlainExtent(const std::function<Colour(int x, int y)>& before, const std::function<Colour(int x, int y)>& after,
+                 const Rect& area) {
+    constexpr float plainDifference = .2f;
+    constexpr int slack = 1;
+    const auto read = [&area](const std::function<Colour(int x, int y)>& picture) {
+        std::vector<Colour> pixels;
+        pixels.reserve(static_cast<std::size_t>(area.width * area.height));
+        ForEachPixel(area, [&](int x, int y) { pixels.push_back(picture(x, y)); });
+        return pixels;
+    };
+    const std::vector<Colour> one = read(before), other = read(after);
+    const auto at = [&area](const std::vector<Colour>& pixels, int x, int y) {
+        return pixels[static_cast<std::size_t>((y - area.y) * area.width + (x - area.x))];
+    };
+    const auto distance = [](const Colour& first, const Colour& second) {
+        return std::max({std::abs(first.r - second.r), std::abs(first.g - second.g), std::abs(first.b - second.b)});
+    };
+    const auto unmatched = [&](const std::vector<Colour>& pixels, const std::vector<Colour>& others, int x, int y) {
+        const Colour colour = at(pixels, x, y);
+        bool matched = false;
+        ForEachPixel(Rect{x, y, 1, 1}.Grown(slack).Within(area), [&](int nearX, int nearY) {
+            matched = matched || distance(colour, at(others, nearX, nearY)) < plainDifference;
+        });
+        return !matched;
+    };
+    Rect extent;
+    ForEachPixel(area, [&](int x, int y) {
+        if (distance(at(one, x, y), at(other, x, y)) < plainDifference) return;
+        if (unmatched(other, one, x, y) || unmatched(one, other, x, y)) extent = Rect::Around(extent, {x, y, 1, 1});
+    });
+    return extent;
+}
+
+/// Where at least half of the thing is seen.
+Rect BodyBox(const Look& look, const Rect& area) {
+    Rect box;
+    ForEachPixel(area, [&](int x, int y) {
+        if (look.body(x, y) >= .5f) box = Rect::Around(box, {x, y, 1, 1});
+    });
+    return box;
+}
+
+/// A colour as the eye orders it: lightness from 0 to 100, and two axes of hue and saturation.
+struct Lab {
+    float lightness = 0, a = 0, b = 0;
+};
+
+float Linear(float channel) {
+    return channel <= .04045f ? channel / 12.92f : std::pow((channel + .055f) / 1.055f, 2.4f);
+}
+
+Lab ToLab(const std::array<float, 3>& linear) {
+    const auto [r, g, b] = linear;
+    const float x = (.4124f * r + .3576f * g + .1805f * b) / .9505f, y = .2126f * r + .7152f * g + .0722f * b,
+                z = (.0193f * r + .1192f * g + .9505f * b) / 1.089f;
+    const auto f = [](float t) { return t > .008856f ? std::cbrt(t) : 7.787f * t + 16.f / 116; };
+    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+/// A step in lightness counts this much less than one in hue or saturation: light and shade that move with a flip, or
+/// a highlight, do not make a thing look other than it was.
+constexpr float LightnessWeight = 1.f / 6;
+
+float Distance(const Lab& one, const Lab& other) {
+    const float lightness = (one.lightness - other.lightness) * LightnessWeight;
+    return std::hypot(lightness, one.a - other.a, one.b - other.b);
+}
+
+/// Details finer than this, in pixels of the screen, blur away: thin lines, rims and the grain of the paint.
+constexpr float Blur = 1.5f;
+
+/// A pixel of a half differs plainly where its colour is this far from that of every pixel this near in the other half,
+/// or where the thing is seen in one half and nowhere this near in the other; so a shift by a pixel or two is none.
+constexpr float ClearStep = 14;
+constexpr int Slack = 2;
+
+/// An area of the picture at the size of a half on the screen, its colour blurred.
+class Sight final {
+public:
+    Sight(const Look& look, const Rect& area, float pixelsPerUnit)
+        : width(static_cast<int>(std::ceil(static_cast<float>(area.width) * pixelsPerUnit))),
+          height(static_cast<int>(std::ceil(static_cast<float>(area.height) * pixelsPerUnit))), colour(Size()),
+          body(Size()) {
+        std::vector<std::array<float, 3>> linear(Size());
+        std::vector<float> share(Size()), count(Size());
+        ForEachPixel(area, [&](int x, int y) {
+            const std::size_t cell =
+                Cell(std::min(width - 1, static_cast<int>(static_cast<float>(x - area.x) * pixelsPerUnit)),
+                     std::min(height - 1, static_cast<int>(static_cast<float>(y - area.y) * pixelsPerUnit)));
+            const Colour pixel = look.colour(x, y);
+            linear[cell][0] += Linear(pixel.r), linear[cell][1] += Linear(pixel.g), linear[cell][2] += Linear(pixel.b);
+            share[cell] += look.body(x, y);
+            ++count[cell];
+        });
+        for (std::size_t cell = 0; cell < Size(); ++cell) {
+            const float pixels = std::max(1.f, count[cell]);
+            for (float& channel : linear[cell]) channel /= pixels;
+            body[cell] = share[cell] / pixels >= .5f;
+        }
+        linear = Blurred(Blurred(linear, 1, 0), 0, 1);
+        std::ranges::transform(linear, colour.begin(), ToLab);
+    }
+
+    int width, height;
+    std::vector<Lab> colour;
+    std::vector<bool> body;
+
+    std::size_t Size() const { return static_cast<std::size_t>(width * height); }
+    std::size_t Cell(int x, int y) const { return static_cast<std::size_t>(y * width + x); }
+    bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+
+    /// The same, moved to the right by `shift` pixels, its edge repeated.
+    Sight Shifted(int shift) const {
+        Sight moved = *this;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const std::size_t from = Cell(std::clamp(x - shift, 0, width - 1), y);
+                moved.colour[Cell(x, y)] = colour[from];
+                moved.body[Cell(x, y)] = body[from];
+            }
+        return moved;
+    }
+
+    /// Whether any cell this near satisfies `test`.
+    template <typename Test>
+    bool Near(int x, int y, Test test) const {
+        for (int nearY = y - Slack; nearY <= y + Slack; ++nearY)
+            for (int nearX = x - Slack; nearX <= x + Slack; ++nearX)
+                if (Inside(nearX, nearY) && test(Cell(nearX, nearY))) return true;
+        return false;
+    }
+
+private:
+    /// A Gaussian blur along one axis, the edge repeated beyond the area.
+    std::vector<std::array<float, 3>> Blurred(const std::vector<std::array<float, 3>>& pixels, int stepX,
+                                              int stepY) const {
+        const int reach = static_cast<int>(std::ceil(3 * Blur));
+        std::vector<float> weights;
+        for (int offset = -reach; offset <= reach; ++offset)
+            weights.push_back(std::exp(-static_cast<float>(offset * offset) / (2 * Blur * Blur)));
+        const float total = std::accumulate(weights.begin(), weights.end(), 0.f);
+        std::vector<std::array<float, 3>> result(Size());
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                for (int offset = -reach; offset <= reach; ++offset) {
+                    const int fromX = std::clamp(x + offset * stepX, 0, width - 1);
+                    const int fromY = std::clamp(y + offset * stepY, 0, height - 1);
+                    const float weight = weights[static_cast<std::size_t>(offset + reach)] / total;
+                    for (std::size_t channel = 0; channel < 3; ++channel)
+                        result[Cell(x, y)][channel] += weight * pixels[Cell(fromX, fromY)][channel];
+                }
+        return result;
+    }
+};
+
+/// A thing that stands a few pixels aside, as a symmetric one turned about the middle of its shadow does, is the same.
+constexpr int MostShift = 4;
+
+int SeenDifference(const Sight& one, const Sight& other) {
+    int seen = 0;
+    for (int y = 0; y < one.height; ++y)
+        for (int x = 0; x < one.width; ++x) {
+            const std::size_t cell = one.Cell(x, y);
+            const auto outline = [&](const Sight& first, const Sight& second) {
+                return first.body[cell] && !second.Near(x, y, [&](std::size_t near) { return second.body[near]; });
+            };
+            const auto colour = [&](const Sight& first, const Sight& second) {
+                return !second.Near(x, y, [&](std::size_t near) {
+                    return Distance(first.colour[cell], second.colour[near]) < ClearStep;
+                });
+            };
+            const bool differs = outline(one, other) || outline(other, one) ||
+                                 (Distance(one.colour[cell], other.colour[cell]) >= ClearStep &&
+                                  (colour(one, other) || colour(other, one)));
+            seen += differs ? 1 : 0;
+        }
+    return seen;
+}
+
 } // namespace
 
 Change ParseChange(const std::string& id, const std::string& text) {
@@ -73,10 +260,12 @@ Change ParseChange(const std::string& id, const std::string& text) {
     double amount = 0;
     words >> kind;
     const bool hasAmount = static_cast<bool>(words >> amount);
-    int last = static_cast<int>(amount);
+    // The last part is read as it stands; the first is checked before it becomes a count.
+    std::optional<int> last;
     if (hasAmount && kind == "without" && words.peek() == '-') {
         words.get();
-        if (!(words >> last)) last = 0;
+        int given = 0;
+        last = words >> given ? given : 0;
     }
     std::string rest;
     const bool extra = static_cast<bool>(words >> rest);
@@ -100,8 +289,10 @@ Change ParseChange(const std::string& id, const std::string& text) {
             throw fail(fmt::format("must be {} to {}, and not near 1", SmallestSize, LargestSize));
         return {Change::Kind::Size, amount};
     }
-    if (amount < 1 || amount != std::floor(amount) || last < amount) throw fail("must name parts from 1");
-    return {Change::Kind::Without, amount, last};
+    if (amount < 1 || amount > MostParts || amount != std::floor(amount)) throw fail("must name parts from 1");
+    const int first = static_cast<int>(amount);
+    if (last.value_or(first) < first) throw fail("must name parts from 1");
+    return {Change::Kind::Without, amount, last.value_or(first)};
 }
 
 void MarkChanges(pugi::xml_document& document, const std::string& list, const std::string& listName) {
@@ -163,41 +354,22 @@ void TurnHue(Patch& patch, double degrees) {
     });
 }
 
-ChangeMeasure MeasureChange(const std::function<Colour(int x, int y)>& before,
-                            const std::function<Colour(int x, int y)>& after, const Rect& area) {
-    const auto read = [&area](const std::function<Colour(int x, int y)>& picture) {
-        std::vector<Colour> pixels;
-        pixels.reserve(static_cast<std::size_t>(area.width * area.height));
-        ForEachPixel(area, [&](int x, int y) { pixels.push_back(picture(x, y)); });
-        return pixels;
-    };
-    const std::vector<Colour> one = read(before), other = read(after);
-    const auto at = [&area](const std::vector<Colour>& pixels, int x, int y) {
-        return pixels[static_cast<std::size_t>((y - area.y) * area.width + (x - area.x))];
-    };
-    const auto distance = [](const Colour& first, const Colour& second) {
-        return std::max({std::abs(first.r - second.r), std::abs(first.g - second.g), std::abs(first.b - second.b)});
-    };
-    // Plain both ways: what is new has no match nearby in the old picture, or what was there has none in the new.
-    const auto unmatched = [&](const std::vector<Colour>& pixels, const std::vector<Colour>& others, int x, int y) {
-        const Colour colour = at(pixels, x, y);
-        bool matched = false;
-        ForEachPixel(Rect{x, y, 1, 1}.Grown(Slack).Within(area), [&](int nearX, int nearY) {
-            matched = matched || distance(colour, at(others, nearX, nearY)) < PlainDifference;
-        });
-        return !matched;
-    };
-    ChangeMeasure measure;
-    int left = area.Right(), top = area.Bottom(), right = area.x, bottom = area.y;
-    ForEachPixel(area, [&](int x, int y) {
-        if (distance(at(one, x, y), at(other, x, y)) < PlainDifference) return;
-        if (!unmatched(other, one, x, y) && !unmatched(one, other, x, y)) return;
-        ++measure.pixels;
-        left = std::min(left, x), top = std::min(top, y);
-        right = std::max(right, x + 1), bottom = std::max(bottom, y + 1);
-    });
-    if (measure.pixels > 0) measure.extent = {left, top, right - left, bottom - top};
-    return measure;
+float PixelsPerUnitInAHalf(const LocationLayout& layout) {
+    const float height = ScreenHeight * (1 - LargestPanelShare) / static_cast<float>(layout.height);
+    // A picture narrower than two halves would be fitted to the width instead.
+    const float width = ScreenWidth / 2 / static_cast<float>(layout.width);
+    return std::max(height, width);
+}
+
+ChangeMeasure MeasureChange(const Look& before, const Look& after, const Rect& area, float pixelsPerUnit) {
+    const Sight one(before, area, pixelsPerUnit), other(after, area, pixelsPerUnit);
+    int seen = SeenDifference(one, other);
+    for (int shift = -MostShift; shift <= MostShift; ++shift)
+        seen = std::min(seen, SeenDifference(one, other.Shifted(shift)));
+    return {.seen = seen,
+            .extent = PlainExtent(before.colour, after.colour, area),
+            .box = BodyBox(before, area),
+            .changedBox = BodyBox(after, area)};
 }
 
 } // namespace art

@@ -42,14 +42,28 @@ public:
 /// Turns the hue of every pixel by `degrees`; greys stay as they are.
 void TurnHue(Patch& patch, double degrees);
 
-/// How far the changed look of an item stands out from the unchanged one, on top of the background.
-struct ChangeMeasure {
-    int pixels = 0; ///< that differ plainly
-    Rect extent;    ///< around them
+/// How many pixels of the screen one unit of the picture takes in a half of the differences mode, on a screen of
+/// 1280 x 720, where the halves are smallest: each half is fitted to the height above the level's bottom panel.
+float PixelsPerUnitInAHalf(const LocationLayout& layout);
+
+/// One look of the item's place: its colour over the room, and how much of the thing itself is seen at each pixel, from
+/// 0 to 1 (nothing of it where its cover lies in front).
+struct Look {
+    std::function<Colour(int x, int y)> colour;
+    std::function<float(int x, int y)> body;
 };
 
-/// Compares two pictures of one place as the player sees them.
-ChangeMeasure MeasureChange(const std::function<Colour(int x, int y)>& before,
-                            const std::function<Colour(int x, int y)>& after, const Rect& area);
+/// How far the changed look of an item stands out from the unchanged one, on top of the background.
+struct ChangeMeasure {
+    /// Pixels of a half, at its size on a screen of 1280 x 720, where the outline or the colour of the thing differs
+    /// plainly once fine detail is blurred away. A highlight or a shadow that moves counts for nothing.
+    int seen = 0;
+    Rect extent;     ///< around the pixels of the picture that differ plainly, in units of the picture
+    Rect box;        ///< around what is seen of the thing as it is, in units of the picture
+    Rect changedBox; ///< the same of its changed look
+};
+
+/// Compares two looks of one place as the player sees them in a half, `pixelsPerUnit` as given above.
+ChangeMeasure MeasureChange(const Look& before, const Look& after, const Rect& area, float pixelsPerUnit);
 
 } // namespace art

@@ -42,9 +42,13 @@ public:
 
 } // namespace
 
+Patch RenderBody(pugi::xml_node group, const Excerpts& excerpts, const Rect& area) {
+    return excerpts.Render({Body(group, excerpts).element}, area);
+}
+
 Cutout Cutout::Of(pugi::xml_node group, const Excerpts& excerpts, const Rect& area) {
     const Patch whole = excerpts.Render({group}, area);
-    const Patch body = excerpts.Render({Body(group, excerpts).element}, area);
+    const Patch body = RenderBody(group, excerpts, area);
     const auto bodyAlpha = [&](int x, int y) { return std::min(body.At(x, y).a, whole.At(x, y).a); };
 
     // The whole is the body over its shadow. Knowing both alphas gives the shadow's; its hue shows beside the body.

@@ -34,4 +34,7 @@ struct Cutout {
 /// The thing itself, unshaded and upright if it is one of the shared objects, fitted into a square.
 Bitmap DrawIcon(pugi::xml_node group, const Excerpts& excerpts, const Canvas& canvas, int size);
 
+/// What the group draws without its shadows.
+Patch RenderBody(pugi::xml_node group, const Excerpts& excerpts, const Rect& area);
+
 } // namespace art

@@ -86,6 +86,7 @@ private:
         Patch whole = excerpts.Render({copy.element}, both);
         if (change.kind == Change::Kind::Colour) TurnHue(whole, change.amount);
         changed[layout.groups.size() - 1] = Cutout{Patch(both), std::move(whole), Patch(both)};
+        changedBodies[layout.groups.size() - 1] = RenderBody(copy.element, excerpts, both);
     }
 
     void PaintScenery(const Coat& coat) {
@@ -133,13 +134,16 @@ private:
         group.picture = *saved;
         group.shading = SavePiece(shading, group.id + "_shading.png");
         group.screen = SavePiece(screen, group.id + "_screen.png");
-        if (changed.contains(index))
-            SaveChanged(group, changed.at(index),
-                        [&](int x, int y) { return screen.At(x, y).Over(picture.At(x, y).Over(shading.At(x, y))); });
+        if (!changed.contains(index)) return;
+        // The thing without its shadow, which a player does not compare.
+        const auto body = [&](int x, int y) { return picture.At(x, y).a * (1 - screen.At(x, y).a); };
+        SaveChanged(
+            group, changed.at(index), changedBodies.at(index),
+            {[&](int x, int y) { return screen.At(x, y).Over(picture.At(x, y).Over(shading.At(x, y))); }, body});
     }
 
     /// Its cover is part of it, so the half that shows it hides the item's own shadow and cover.
-    void SaveChanged(GroupLayout& group, Cutout& cutout, const std::function<Colour(int x, int y)>& unchanged) {
+    void SaveChanged(GroupLayout& group, Cutout& cutout, Patch& bare, const Look& unchanged) {
         Patch look = Finished(cutout.picture);
         const Patch screen = MatchBackground(Finished(cutout.screen));
         ForEachPixel(look.Area(), [&](int x, int y) { look.Set(x, y, screen.At(x, y).Atop(look.At(x, y))); });
@@ -147,10 +151,15 @@ private:
         if (!group.changed) throw std::runtime_error(group.id + " draws nothing once changed");
         const auto room = [&](int x, int y) { return background.At(canvas.Column(x), y); };
         const Rect area = Rect::Around(group.changed->area, group.picture.area);
-        const ChangeMeasure measure = MeasureChange([&](int x, int y) { return unchanged(x, y).Over(room(x, y)); },
-                                                    [&](int x, int y) { return look.At(x, y).Over(room(x, y)); }, area);
-        group.changedPixels = measure.pixels;
+        const Look before{[&](int x, int y) { return unchanged.colour(x, y).Over(room(x, y)); }, unchanged.body};
+        const Patch body = Finished(bare);
+        const Look after{[&](int x, int y) { return look.At(x, y).Over(room(x, y)); },
+                         [&](int x, int y) { return body.At(x, y).a * (1 - screen.At(x, y).a); }};
+        const ChangeMeasure measure = MeasureChange(before, after, area, PixelsPerUnitInAHalf(layout));
+        group.changedSeen = measure.seen;
         group.changedExtent = measure.extent;
+        group.box = measure.box;
+        group.changedBox = measure.changedBox;
     }
 
     /// Where a screen is opaque the background shows the same thing, so its pixels leave no trace.
@@ -177,8 +186,9 @@ private:
     Wobble wobble;
     Light light;
     Bitmap background;
-    std::map<size_t, Cutout> cutouts; ///< by index into the layout's groups
-    std::map<size_t, Cutout> changed; ///< the changed looks of the items that have one, likewise
+    std::map<size_t, Cutout> cutouts;      ///< by index into the layout's groups
+    std::map<size_t, Cutout> changed;      ///< the changed looks of the items that have one, likewise
+    std::map<size_t, Patch> changedBodies; ///< those looks without their shadows
 };
 
 } // namespace

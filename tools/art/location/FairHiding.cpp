@@ -1,5 +1,7 @@
 #include "tools/art/location/FairHiding.h"
 
+#include "tools/art/location/Changes.h"
+
 #include <fmt/core.h>
 
 #include <cmath>
@@ -18,11 +20,14 @@ constexpr int SideMargin = 80;
 constexpr int TopMargin = 120;
 constexpr float MostCovered = .5f;
 
-/// A change must show plainly over at least this many pixels of the picture, and stretch at least this far. A half of
-/// the differences mode shows the picture at about 0.44 of its size on a screen 1280 wide, where that is a patch of
-/// 12 x 12 pixels, at least 13 long.
-constexpr int LeastChangedPixels = 800;
-constexpr int LeastChangedReach = 30;
+/// A change must differ plainly over at least this many pixels of a half on the smallest screen, a patch of about
+/// 9 x 9. Flips of nearly symmetric things, whose highlights and shading alone move, stay well below it.
+constexpr int LeastSeen = 80;
+
+/// A thing that a half shows, as it is or changed, is at least this large there: an area of 24 x 24 pixels, and this
+/// far across.
+constexpr float LeastHalfArea = 24 * 24;
+constexpr float LeastHalfSide = 15;
 
 /// How far a changed look may reach past the item's own place.
 constexpr int ChangeReach = 24;
@@ -35,9 +40,14 @@ constexpr int Rim = 2;
 
 void AddUnfairChange(const LocationLayout& layout, const GroupLayout& item, std::vector<std::string>& faults) {
     const Rect& extent = item.changedExtent;
-    if (item.changedPixels < LeastChangedPixels || std::max(extent.width, extent.height) < LeastChangedReach)
-        faults.push_back(fmt::format("{}'s change ({}) shows in only {} pixels, {} x {}", item.id, item.Value("change"),
-                                     item.changedPixels, extent.width, extent.height));
+    if (item.changedSeen < LeastSeen)
+        faults.push_back(fmt::format("{}'s change ({}) shows in only {} pixels of a half", item.id,
+                                     item.Value("change"), item.changedSeen));
+    const float scale = PixelsPerUnitInAHalf(layout);
+    for (const Rect& box : {item.box, item.changedBox})
+        if (!LargeEnoughInAHalf(box, scale))
+            faults.push_back(fmt::format("{} is too small to change ({}): {:.0f} x {:.0f} pixels in a half", item.id,
+                                         item.Value("change"), box.width * scale, box.height * scale));
     const Rect place = item.picture.area.Grown(ChangeReach);
     if (extent.Within(place) != extent)
         faults.push_back(fmt::format("{}'s change reaches out of its place, to x {} to {} and y {} to {}", item.id,
@@ -62,6 +72,12 @@ int SmallestItem(const LocationLayout& layout) {
 }
 
 } // namespace
+
+bool LargeEnoughInAHalf(const Rect& box, float pixelsPerUnit) {
+    const float width = static_cast<float>(box.width) * pixelsPerUnit;
+    const float height = static_cast<float>(box.height) * pixelsPerUnit;
+    return width * height >= LeastHalfArea && std::min(width, height) >= LeastHalfSide;
+}
 
 std::vector<std::string> UnfairHiding(const LocationLayout& layout) {
     const int side = layout.IsPanorama() ? 0 : SideMargin;

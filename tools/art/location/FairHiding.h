@@ -4,6 +4,9 @@
 
 namespace art {
 
+/// Whether a thing around `box` is large enough to be told apart in a half of the differences mode.
+bool LargeEnoughInAHalf(const Rect& box, float pixelsPerUnit);
+
 /// One sentence, naming the item, for each measurable way in which an item is hidden unfairly.
 std::vector<std::string> UnfairHiding(const LocationLayout& layout);
 

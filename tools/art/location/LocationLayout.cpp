@@ -38,8 +38,10 @@ void WriteGroup(pugi::xml_node node, const GroupLayout& group) {
     if (group.changed) {
         pugi::xml_node changed = node.append_child("changed");
         WritePiece(changed, *group.changed);
-        changed.append_attribute("pixels") = group.changedPixels;
+        changed.append_attribute("seen") = group.changedSeen;
         WritePiece(changed.append_child("extent"), {"", group.changedExtent});
+        WritePiece(changed.append_child("box"), {"", group.box});
+        WritePiece(changed.append_child("changed-box"), {"", group.changedBox});
     }
 }
 
@@ -58,8 +60,10 @@ GroupLayout ReadGroup(pugi::xml_node node) {
     if (node.child("screen")) group.screen = ReadPiece(node.child("screen"));
     if (const pugi::xml_node changed = node.child("changed")) {
         group.changed = ReadPiece(changed);
-        group.changedPixels = changed.attribute("pixels").as_int();
+        group.changedSeen = changed.attribute("seen").as_int();
         group.changedExtent = ReadPiece(changed.child("extent")).area;
+        group.box = ReadPiece(changed.child("box")).area;
+        group.changedBox = ReadPiece(changed.child("changed-box")).area;
     }
     return group;
 }

@@ -30,8 +30,10 @@ struct GroupLayout {
     float light = 1; ///< how bright the picture is beside the thing as drawn, once the room's veils and light are on it
     /// How the item looks in the half of the differences mode that has it changed, cover and shadow included.
     std::optional<Piece> changed;
-    int changedPixels = 0; ///< that differ plainly from the item as it is
-    Rect changedExtent;    ///< around them
+    int changedSeen = 0; ///< pixels of a half on the smallest screen where it differs plainly from the item as it is
+    Rect changedExtent;  ///< around the pixels of the picture that differ
+    Rect box;            ///< around what is seen of the item as it is, once it has a change
+    Rect changedBox;     ///< the same of its changed look
 
     std::map<std::string, std::string> data; ///< its data-* attributes, named without "data-"
 

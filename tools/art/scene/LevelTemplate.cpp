@@ -57,9 +57,11 @@ std::string FocusRectangles(const LocationLayout& layout) {
 void AddDifferencesMode(pugi::xml_node controller, const LocationLayout& layout, const ItemRoles& roles) {
     const std::string canvas = "LevelCanvasRight";
     const std::array<ItemRoles::Ids, 4> visits = DifferenceLists(layout, roles);
+    // Things too small to tell apart in a half stay alike in both.
+    const ItemRoles::Ids pool = DifferencePool(layout, roles);
     const pugi::xml_node mode = AddElement(controller, "GameLogicDifference",
-                                           {{"levelRight", References(canvas, roles.pool)},
-                                            {"levelLeft", References("LevelCanvasLeft", roles.pool)},
+                                           {{"levelRight", References(canvas, pool)},
+                                            {"levelLeft", References("LevelCanvasLeft", pool)},
                                             {"firstElements", References(canvas, visits[0])},
                                             {"secondElements", References(canvas, visits[1])},
                                             {"thirdElements", References(canvas, visits[2])},

@@ -1,5 +1,8 @@
 #include "tools/art/scene/VisitLists.h"
 
+#include "tools/art/location/Changes.h"
+#include "tools/art/location/FairHiding.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <tuple>
@@ -53,26 +56,77 @@ void TakeInTurn(const std::vector<const GroupLayout*>& candidates, std::size_t& 
 
 } // namespace
 
+Ids DifferencePool(const LocationLayout& layout, const ItemRoles& roles) {
+    // What a picture holds around a thing: its transparent margin and its smoothed rim.
+    constexpr int rim = 2;
+    const float scale = PixelsPerUnitInAHalf(layout);
+    Ids pool;
+    for (const GroupLayout& item : layout.groups) {
+        if (!Holds(roles.pool, item.id)) continue;
+        const bool large = item.changed
+                               ? LargeEnoughInAHalf(item.box, scale) && LargeEnoughInAHalf(item.changedBox, scale)
+                               : LargeEnoughInAHalf(item.picture.area.Grown(-rim), scale);
+        if (large) pool.push_back(item.id);
+    }
+    return pool;
+}
+
 std::array<Ids, 4> DifferenceLists(const LocationLayout& layout, const ItemRoles& roles) {
     constexpr std::array<int, 4> lengths{6, 7, 7, 8};
+    // From the first return on, at least half of a list has not been asked before.
+    constexpr int firstReturn = 2;
+    const Ids pool = DifferencePool(layout, roles);
     std::vector<const GroupLayout*> changed, missing;
     for (const GroupLayout& item : layout.groups)
-        if (Holds(roles.pool, item.id)) (item.changed ? changed : missing).push_back(&item);
+        if (Holds(pool, item.id)) (item.changed ? changed : missing).push_back(&item);
 
     std::array<Ids, 4> lists;
+    Ids shown;
     std::size_t nextChanged = 0, nextMissing = 0;
     for (std::size_t index = 0; index < lists.size(); ++index) {
         const int visit = static_cast<int>(index) + 1, length = lengths.at(index);
         Ids& list = lists.at(index);
-        if (!changed.empty()) TakeInTurn(changed, nextChanged, length - length / 3, visit, roles, list);
+        const auto wanted = [&] { return length - static_cast<int>(list.size()); };
+        const auto unshown = [&](const std::vector<const GroupLayout*>& items) {
+            std::vector<const GroupLayout*> fresh;
+            std::ranges::copy_if(items, std::back_inserter(fresh),
+                                 [&](const GroupLayout* item) { return !Holds(shown, item->id); });
+            return fresh;
+        };
         std::vector<const GroupLayout*> listed;
         for (const GroupLayout* item : missing)
             if (Holds(roles.visits.at(index), item->id)) listed.push_back(item);
-        std::size_t fromStart = 0;
-        const auto wanted = [&] { return length - static_cast<int>(list.size()); };
+        std::size_t fromStart = 0, freshChanged = 0, freshListed = 0, freshMissing = 0;
+
+        // Changes first, those not yet asked before any again; then things missing from one half likewise.
+        TakeInTurn(unshown(changed), freshChanged, length - length / 3, visit, roles, list);
+        if (!changed.empty())
+            TakeInTurn(changed, nextChanged, length - length / 3 - static_cast<int>(list.size()), visit, roles, list);
+        TakeInTurn(unshown(listed), freshListed, wanted(), visit, roles, list);
+        TakeInTurn(unshown(missing), freshMissing, wanted(), visit, roles, list);
         if (!listed.empty()) TakeInTurn(listed, fromStart, wanted(), visit, roles, list);
         if (!missing.empty()) TakeInTurn(missing, nextMissing, wanted(), visit, roles, list);
         if (!changed.empty()) TakeInTurn(changed, nextChanged, wanted(), visit, roles, list);
+
+        // A returning player meets mostly new differences: where too few changes are new, new missing things take
+        // the places of old ones, old missing things first.
+        if (visit >= firstReturn) {
+            const auto isNew = [&](const std::string& id) { return !Holds(shown, id); };
+            const auto isChange = [&](const std::string& id) {
+                return std::ranges::any_of(changed, [&](const GroupLayout* item) { return item->id == id; });
+            };
+            for (const bool changes : {false, true})
+                for (auto old = list.rbegin(); old != list.rend(); ++old) {
+                    if (2 * std::ranges::count_if(list, isNew) >= length) break;
+                    if (isNew(*old) || isChange(*old) != changes) continue;
+                    Ids replacement = list;
+                    std::erase(replacement, *old);
+                    const std::size_t before = replacement.size();
+                    TakeInTurn(unshown(missing), freshMissing, 1, visit, roles, replacement);
+                    if (replacement.size() > before) *old = replacement.back();
+                }
+        }
+        shown.insert(shown.end(), list.begin(), list.end());
     }
     return lists;
 }

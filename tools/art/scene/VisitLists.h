@@ -9,10 +9,13 @@ namespace art {
 /// additions are the items listed least so far. Without a hand-made first list, all is left to chance.
 std::array<ItemRoles::Ids, 4> VisitLists(const LocationLayout& layout, const ItemRoles& roles, int firstLength);
 
+/// The items that may make a difference: those large enough to be told apart in a half.
+ItemRoles::Ids DifferencePool(const LocationLayout& layout, const ItemRoles& roles);
+
 /// The differences of the first four visits, which the game takes whole: six, seven, seven and eight, of which two in
 /// three are items with a changed look, if there are enough, and the rest are missing from one half. Each visit takes
-/// the changed items where the last one left off, so that a player sees all of them before any comes again; a missing
-/// one is first taken from the drawing's hand-made list of that visit.
+/// first what no earlier visit asked, changes before missing things, and a missing one first from the drawing's
+/// hand-made list of that visit; on every return at least half of a list is new, if the location has enough.
 std::array<ItemRoles::Ids, 4> DifferenceLists(const LocationLayout& layout, const ItemRoles& roles);
 
 } // namespace art
