@@ -2,7 +2,9 @@
 #include "tests/tools/art/Workspace.h"
 #include "tools/art/image/ImageFile.h"
 #include "tools/art/location/Assemble.h"
+#include "tools/art/location/Disguise.h"
 #include "tools/art/location/FairHiding.h"
+#include "tools/art/location/MovingCover.h"
 #include "tools/art/svg/Drawing.h"
 
 #include <gmock/gmock.h>
@@ -112,6 +114,47 @@ TEST_F(CutterTest, FindsAnItemInTheDark) {
     EXPECT_THAT(UnfairHiding(dark), testing::Contains(testing::StartsWith("ball lies in the dark")));
 }
 
+// A layer 0.2 faster than the room comes about 500 units past the room at either side of a wide screen.
+TEST_F(CutterTest, NothingOfAParallaxLayerMayComeInFrontOfAnItem) {
+    const LocationLayout layout = CutLocation("Yard", Document("5120 1440", R"(<g id="room">
+        <rect width="5120" height="1440" fill="#789"/>
+        <g id="vane" class="item"><circle cx="2050" cy="250" r="50" fill="#333"/></g>
+        <g id="cat" class="item"><circle cx="4000" cy="1000" r="50" fill="#333"/></g>
+        <g id="hare" class="item"><circle cx="150" cy="700" r="50" fill="#333"/></g>
+        <g id="near" class="parallax" data-parallax="0.2">
+          <g id="bough" class="prop"><rect x="2400" y="220" width="100" height="60" fill="#363"/></g>
+          <g id="leaf" class="prop"><path d="M2400,150h100v20h-100ZM2800,150h20v120h-20Z" fill="#363"/></g>
+          <g id="urn" class="prop"><rect x="3300" y="950" width="100" height="100" fill="#cba"/></g>
+          <g id="nest" class="item"><rect x="4880" y="780" width="60" height="60" fill="#642"/></g>
+          <g id="reed" class="prop"><rect x="4950" y="650" width="60" height="200" fill="#363"/></g>
+        </g></g><g id="light"/>)"),
+                                              root);
+    using testing::StartsWith;
+    // The leaf's rectangle reaches the vane's rows, but its pixels there lie too far off. The urn stops short of the
+    // cat; the hare is reached across the seam; the reed stays beside the nest, which moves with it.
+    EXPECT_THAT(CoversOnTheMove(layout, root / "Yard"),
+                testing::ElementsAre(StartsWith("bough of the layer near can come in front of vane"),
+                                     StartsWith("reed of the layer near can come in front of hare")));
+}
+
+// The nut lies among nuts, the berry stands out from the leaves that it is said to lie among.
+TEST_F(CutterTest, MeasuresHowLikeAnItemIsToWhatLiesRoundIt) {
+    const LocationLayout layout = CutLocation("Room", Document("320 200", R"(<g id="room">
+        <rect width="160" height="200" fill="#864"/><rect x="160" width="160" height="200" fill="#363"/>
+        <g id="nut" class="item" data-among="nuts"><circle cx="80" cy="100" r="30" fill="#875"/></g>
+        <g id="berry" class="item" data-among="leaves"><circle cx="240" cy="100" r="30" fill="#d34"/></g>
+        <g id="cup" class="item"><circle cx="240" cy="30" r="20" fill="#fff"/></g>
+        <rect x="200" y="90" width="80" height="60" fill="#363"/></g><g id="light"/>)"),
+                                              root);
+    const auto likeness = MeasureLikeness(layout, Assemble(layout, root / "Room"), root / "Room");
+    EXPECT_LT(likeness.at("nut").colour, 10);
+    EXPECT_GT(likeness.at("berry").colour, 30) << "what covers it is not part of it";
+    EXPECT_THAT(UnlikeSurroundings(layout, likeness),
+                testing::ElementsAre(testing::StartsWith("berry is to hide among leaves")));
+    EXPECT_THAT(HidingSummary(layout, likeness),
+                testing::StartsWith("3 items, 67% hidden like with like, 33% at least 15% covered: nut among nuts ("));
+}
+
 TEST_F(CutterTest, RefusesTwoGroupsWithOneId) {
     EXPECT_THROW(CutLocation("Room", RoomWith(std::string(Ball) + Ball), root), std::runtime_error);
 }
@@ -178,7 +221,11 @@ TEST(FairHidingTest, EveryLocationAsBuiltHidesFairly) {
         const std::string name = source.stem().string();
         const fs::path built = fs::path(FENNOW_BUILD_DIR) / "resources/Images" / name / "layout.xml";
         ASSERT_TRUE(fs::exists(built)) << built << " is missing: build the resources first";
-        EXPECT_THAT(UnfairHiding(LayoutFromXml(ReadFile(built))), testing::IsEmpty()) << name;
+        const LocationLayout layout = LayoutFromXml(ReadFile(built));
+        EXPECT_THAT(UnfairHiding(layout), testing::IsEmpty()) << name;
+        EXPECT_THAT(CoversOnTheMove(layout, built.parent_path()), testing::IsEmpty()) << name;
+        const auto likeness = MeasureLikeness(layout, Assemble(layout, built.parent_path()), built.parent_path());
+        EXPECT_THAT(UnlikeSurroundings(layout, likeness), testing::IsEmpty()) << name;
     }
 }
 

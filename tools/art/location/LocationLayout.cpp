@@ -70,6 +70,16 @@ GroupLayout ReadGroup(pugi::xml_node node) {
 
 } // namespace
 
+const GroupLayout& LocationLayout::Support(const GroupLayout& group) const {
+    const Rect& own = group.picture.area;
+    for (const GroupLayout& other : groups) {
+        if (&other == &group) break;
+        const Rect& behind = other.picture.area;
+        if (other.layer == group.layer && own.x < behind.Right() && behind.x < own.Right()) return Support(other);
+    }
+    return group;
+}
+
 std::string LayoutToXml(const LocationLayout& layout) {
     pugi::xml_document document;
     pugi::xml_node root = document.append_child("location");

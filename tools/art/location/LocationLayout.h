@@ -41,6 +41,9 @@ struct GroupLayout {
     std::string Value(const std::string& name) const { return data.contains(name) ? data.at(name) : ""; }
     bool Is(const std::string& flag) const { return data.contains(flag) && data.at(flag) == "true"; }
     bool ShownAtFirst() const { return (kind == "item" || kind == "prop") && !Is("hidden"); }
+
+    /// How much faster than the room its layer moves, as the game works it out; 1 in the room itself.
+    double LayerSpeed() const { return layer.empty() ? 1 : (parallax + 1.0) * 1.1; }
 };
 
 /// All that is known about a location once it has been cut up, apart from the pixels.
@@ -51,6 +54,10 @@ struct LocationLayout {
     std::vector<GroupLayout> groups; ///< from back to front
 
     bool IsPanorama() const { return width > 2 * height; }
+
+    /// What a group of a parallax layer rests on: the first group of its layer behind it that shares some of its
+    /// width, followed down, or else the group itself. The game keeps the two together as the layer moves.
+    const GroupLayout& Support(const GroupLayout& group) const;
 };
 
 std::string LayoutToXml(const LocationLayout& layout);

@@ -15,11 +15,6 @@ std::string Capitalised(std::string word) {
     return word;
 }
 
-/// The speed of a parallax layer, as the game works it out.
-double LayerSpeed(const GroupLayout& member) {
-    return (member.parallax + 1.0) * 1.1;
-}
-
 double MiddleX(const Rect& area) {
     return area.x + area.width / 2.0;
 }
@@ -79,24 +74,13 @@ private:
         return fmt::format("{:.6f} {:.6f}", x / layout.width, 1 - y / layout.height);
     }
 
-    /// The area that a group of a parallax layer rests on: that of the scenery behind it, or else its own.
-    Rect Support(const GroupLayout& group) const {
-        const Rect& own = group.picture.area;
-        for (const GroupLayout& other : layout.groups) {
-            if (&other == &group) break;
-            const Rect& behind = other.picture.area;
-            if (other.layer == group.layer && own.x < behind.Right() && behind.x < own.Right()) return Support(other);
-        }
-        return own;
-    }
-
     /// From the middle of a panorama. The game spreads a layer out by its speed, so what belongs together there is
     /// drawn closer by as much.
     std::string Position(const Rect& area) const {
         double x = MiddleX(area);
         if (current && !current->layer.empty()) {
-            const double fixed = MiddleX(Support(*current));
-            x = fixed + (x - fixed) / LayerSpeed(*current);
+            const double fixed = MiddleX(layout.Support(*current).picture.area);
+            x = fixed + (x - fixed) / current->LayerSpeed();
         }
         return fmt::format("{:.2f} {:.2f}", x - layout.width / 2.0, (layout.height - area.height) / 2.0 - area.y);
     }

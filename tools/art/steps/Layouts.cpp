@@ -1,6 +1,9 @@
 #include "tools/art/steps/Layouts.h"
 
+#include "tools/art/location/Assemble.h"
+#include "tools/art/location/Disguise.h"
 #include "tools/art/location/FairHiding.h"
+#include "tools/art/location/MovingCover.h"
 #include "tools/art/steps/Locations.h"
 
 #include <fmt/core.h>
@@ -11,8 +14,15 @@ namespace {
 
 void WriteLayout(Build& build, const LocationLayout& layout) {
     if (!build.output.Write(LayoutToXml(layout), fs::path("Images") / layout.name / "layout.xml")) return;
-    for (const std::string& fault : UnfairHiding(layout))
-        fmt::print(stderr, "{}: warning: {}\n", LocationSource(build, layout.name).string(), fault);
+    const std::string source = LocationSource(build, layout.name).string();
+    for (const std::string& fault : UnfairHiding(layout)) fmt::print(stderr, "{}: warning: {}\n", source, fault);
+    const fs::path pieces = LocationPieces(build, layout.name);
+    for (const std::string& fault : CoversOnTheMove(layout, pieces))
+        fmt::print(stderr, "{}: warning: {}\n", source, fault);
+    const auto likeness = MeasureLikeness(layout, Assemble(layout, pieces), pieces);
+    for (const std::string& fault : UnlikeSurroundings(layout, likeness))
+        fmt::print(stderr, "{}: warning: {}\n", source, fault);
+    fmt::print("{}: {}\n", source, HidingSummary(layout, likeness));
 }
 
 } // namespace

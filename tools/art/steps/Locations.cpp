@@ -62,6 +62,10 @@ Bitmap FinishedLocation(Build& build, const std::string& name) {
     return Assemble(LayoutIn(entry), entry / "Images" / name);
 }
 
+fs::path LocationPieces(Build& build, const std::string& name) {
+    return CachedLocation(build, name) / "Images" / name;
+}
+
 std::string LocationFingerprint(Build& build, const std::string& name) {
     const fs::path changes = ChangesSource(build, name);
     return fmt::format("{} {} {} {}", name, LocationFormat.version, build.svgs.Fingerprint(LocationSource(build, name)),
