@@ -48,14 +48,8 @@ void EnterLevel(AppController& app, int sceneIndex) {
 void StartRules(AppController& app, const Scene& scene) {
     const Ref<GamePlayManager> rules = GamePlayManager::Instance;
     if (!rules) return;
-    if (const auto folder = LoadLevelXml(scene.name).First("scene").Attribute("name")) {
-        try {
-            rules->LoadRulesForScene(scene.name, *folder);
-        } catch (const std::exception& failure) {
-            // The rules read before the mistake still make the level.
-            VraUtils::VraDebugError(failure.what());
-        }
-    }
+    if (const auto folder = LoadLevelXml(scene.name).First("scene").Attribute("name"))
+        rules->LoadRulesForScene(scene.name, *folder);
     if (IsPreMenu()) return;
 
     app.gamepadButtonsBlocked = false;
