@@ -128,6 +128,8 @@ public:
     bool isTimer = false;
     /// The multiplier window runs, with this many seconds left.
     bool isStartTimer = false;
+    /// The time rewards have been judged, once, at the last find.
+    bool timeRewardsJudged = false;
     float timeScore = 5;
     float timeSpend = 0;
     /// Misses in the current window, and penalties in this visit.
@@ -163,6 +165,7 @@ private:
     void MakeTappable(const Ref<Object>& item);
     void RunMultiplierWindow();
     void ResetMultiplier();
+    void JudgeTimeRewards();
     void RunCountdown();
     void RunBlackScreen();
     void RunMissWindow();
