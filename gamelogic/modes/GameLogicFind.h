@@ -63,6 +63,8 @@ public:
     Routine DisableScoreHolder();
     void DisableScoreHolderHelper();
     void SavePlayedItemsToPrefs() const;
+    /// Nothing is left to find: the level's rules may take the end over, or else the level ends.
+    void ReportLastFind(const std::string& actor);
 
     /// The pool of findable items.
     ItemList allActiveItems;

@@ -185,6 +185,25 @@ TEST_P(SharedWordsTest, ARuleTakesItemsOffTheirWordOneByOneAndAPairWhole) {
     }
 }
 
+TEST_P(SharedWordsTest, ALevelEndsWhenARuleTakesOffTheLastThingToFind) {
+    const std::string others = R"(<action type="deactivate" actor="star"/><action type="deactivate" actor="lock"/>
+        <action type="deactivate" actor="clock"/><action type="deactivate" actor="cog"/>
+        <action type="deactivate" actor="energy"/>)";
+    // In the list the tap finds the coin, or the rule takes the tap over and takes the coin off too.
+    for (const std::string& rule : {R"(<rule event="tapped" item="coin">)" + others + "</rule>",
+                                    R"(<rule event="tapped" item="coin" cancelstd="yes">)" + others +
+                                        R"(<action type="deactivate" actor="coin"/></rule>)"}) {
+        SCOPED_TRACE(rule);
+        rules = rule;
+        Open(GetParam());
+        TapItem("coin");
+        Wait(6);
+        EXPECT_EQ(Mode().selectedItemsCount, 0);
+        EXPECT_TRUE(Mode().isNullItems);
+        EXPECT_TRUE(IsWon());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, SharedWordsTest, testing::Values(GameType::FindObject, GameType::Pair),
                          [](const auto& info) { return info.param == GameType::Pair ? "Pairs" : "List"; });
 
