@@ -47,7 +47,8 @@ void LeavePreMenu() {
 void StartAfresh() {
     if (const Ref<EndGame> end = Find<EndGame>("GameController")) end->GiveUp();
     AppController& app = *AppController::Instance;
-    // Read once, as a first start has read it by the time it leaves the splash.
+    // As at a first start, the menu opens on its title, and the step has been read by the time the splash is left.
+    app.firstOpenMenu = true;
     app.CurrentStepIndex();
     LeavePreMenu();
 }

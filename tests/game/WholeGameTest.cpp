@@ -8,6 +8,7 @@
 #include "gamelogic/items/PickItem.h"
 #include "gamelogic/modes/GameLogicFind.h"
 #include "gamelogic/puzzle/GameLogicPuzzle.h"
+#include "menus/MainMenuObjectHolder.h"
 #include "tests/support/GameTest.h"
 #include "tools/driver/bot/Bot.h"
 #include "tools/driver/bot/Journey.h"
@@ -18,6 +19,7 @@ namespace {
 using HelpFunctions::GetPassCountForLevel;
 using HelpFunctions::GetSceneName;
 using HelpFunctions::GetStarsForLevel;
+using HelpFunctions::IsMenu;
 
 class WholeGame : public GameTest {
 protected:
@@ -145,6 +147,8 @@ TEST_F(WholeGame, TwentyDeletesLeaveTheSaveAsAFreshGameLeavesItAfterTheSamePlay)
         const char* where;
         std::function<void()> goThere;
         int pressesBefore = 0;
+        /// The map shows the fresh save in place; elsewhere the game goes where the splash leads, to the title.
+        bool toTheTitle = true;
     } cases[] = {{"in a level",
                   [this] {
                       for (int pass = 0; pass < 3; ++pass) ASSERT_TRUE(bot::PassNextLevel(*this));
@@ -156,7 +160,8 @@ TEST_F(WholeGame, TwentyDeletesLeaveTheSaveAsAFreshGameLeavesItAfterTheSamePlay)
                   [this] {
                       ASSERT_TRUE(bot::PassNextLevel(*this));
                       bot::ReachMap(*this);
-                  }},
+                  },
+                  0, false},
                  {"while the next location loads",
                   [this] {
                       ASSERT_TRUE(bot::PassNextLevel(*this));
@@ -173,6 +178,10 @@ TEST_F(WholeGame, TwentyDeletesLeaveTheSaveAsAFreshGameLeavesItAfterTheSamePlay)
         for (int press = 0; press < each.pressesBefore; ++press) PressKey(Key::Delete);
         each.goThere();
         for (int press = each.pressesBefore; press < 20; ++press) PressKey(Key::Delete);
+        if (each.toTheTitle) {
+            ASSERT_TRUE(WaitFor([] { return IsMenu() && !App().loadSceneInProgress; }, 10));
+            EXPECT_TRUE(MainMenuObjectHolder::InScene()->menuPanel->IsShown());
+        }
         const std::optional<bot::Passage> won = bot::PassNextLevel(*this);
         EXPECT_EQ(won ? won->location : "", "GasStation") << "the game goes on as at a first start";
         bot::ReachMap(*this);
