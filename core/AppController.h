@@ -88,6 +88,9 @@ private:
     void OnStart() override;
     void OnFocus(bool focused) override;
     void OnSceneWasLoaded(const Scene& scene);
+    /// For a scene that arrives after the save was wiped; defined with the scene hook.
+    void LeaveOnArrival();
+    Routine StartAfreshOnceLoaded();
 };
 
 } // namespace fennow

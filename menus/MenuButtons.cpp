@@ -10,11 +10,14 @@
 #include "core/ui/PopupInfoBubbleManager.h"
 #include "engine/Services.h"
 #include "engine/scene/Schema.h"
+#include "gamelogic/rules/GamePlayManager.h"
+#include "levelui/endscreen/EndGame.h"
 #include "menus/LocationEntry.h"
 #include "menus/MainMenuObjectHolder.h"
 #include "menus/map/BunchButtonManager.h"
 #include "menus/map/SelectLevel.h"
 #include "menus/story/SetupLoadscreenSceneManager.h"
+#include "menus/story/StoryExits.h"
 
 namespace fennow {
 namespace {
@@ -159,7 +162,12 @@ void MenuButtons::ClearPlayerPrefs(const Ref<Object>& dialog) {
 
 void MenuButtons::WipeSave() {
     Prefs().DeleteAll();
-    AppController::Instance->ResetProgress();
+    AppController& app = *AppController::Instance;
+    app.ResetProgress();
+    // A fresh start has chosen no mode, and no stand has asked for the next level's end to lead to the map.
+    app.gameType = GameType::FindObject;
+    app.forceLoadMap = false;
+    if (GamePlayManager::Instance) GamePlayManager::Instance->ForgetFlags();
     RefreshMap();
     if (const Ref<Object> canvas = Find("MenuCanvas")) {
         for (const auto& bubble : canvas->GetAllBelow<PopupInfoBubbleManager>()) bubble->CloseBubble();
@@ -168,6 +176,20 @@ void MenuButtons::WipeSave() {
     }
     if (const auto story = StoryBehindTitle(); story && !story->filepath.empty())
         story->filepath = story->GetFilepathPrescriptInMap();
+}
+
+void MenuButtons::WipeSaveAndStartAfresh() {
+    WipeSave();
+    AppController& app = *AppController::Instance;
+    if (app.loadSceneInProgress || Scenes().IsLoading()) {
+        // The scene on its way is left as soon as it arrives; the level being left ends now.
+        app.startAfreshOnArrival = true;
+        if (const Ref<EndGame> end = Find<EndGame>("GameController")) end->GiveUp();
+        return;
+    }
+    // A story on the map would mark itself as seen at its end, for the first step of the route.
+    if (HelpFunctions::IsPreMenu() || (HelpFunctions::IsMenu() && !app.prescriptInProgress)) return;
+    StartAfresh();
 }
 
 void MenuButtons::ExitButton() {

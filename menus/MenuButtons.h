@@ -28,6 +28,9 @@ public:
     void ClearPlayerPrefs(const Ref<Object>& dialog);
     /// Wipes the save, and leaves the game holding what a fresh save holds; in the menu, the map shows it at once.
     static void WipeSave();
+    /// The wipe of the Delete key, which can come anywhere. Whatever is playing ends without a word written, and the
+    /// game goes on as at a first start: the splash leads on by itself, and the map shows the fresh save at once.
+    static void WipeSaveAndStartAfresh();
     void ExitButton();
 
     /// These three switch between silence and full volume, and leave any other volume alone.

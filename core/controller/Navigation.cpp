@@ -24,10 +24,12 @@ bool IsLastDialogWanted() {
            !Prefs().HasKey(SaveKeys::lastDialogShown) && !Find(lastDialogName);
 }
 
-/// Some builds also use the load screen to pass the time before a level, or to tell that level's story.
+/// Some builds also use the load screen to pass the time before a level, or to tell that level's story. The final
+/// story is marked as told as soon as it begins; a load screen whose mark has been wiped with the save tells nothing
+/// that a move away from it would end.
 bool IsTellingFinalStory(const Navigation& navigation) {
     if (!IsLoadingScreen() || navigation.showLoadscreen) return false;
-    return !GameSettings::showPrescriptBeforeScene || Prefs().HasKey(SaveKeys::finalScriptShown);
+    return Prefs().HasKey(SaveKeys::finalScriptShown);
 }
 
 /// Nothing when the level leaves the choice to the game map.
@@ -76,8 +78,13 @@ void Navigation::HelperCallbackLoadLevel() {
 }
 
 bool Navigation::IsSkipMap() const {
-    if (hasRoute && currentStepIndex == 0 && IsPreMenu() && GetBoolConfig(TAGsManager::skipMapOnLaunch)) return true;
+    if (IsPreMenu()) return IsSkipMapAtLaunch();
     return !forceLoadMap && GetSkipMapForLevel(GetSceneName()).value_or(isSkipMap);
+}
+
+bool Navigation::IsSkipMapAtLaunch() const {
+    if (hasRoute && currentStepIndex == 0 && GetBoolConfig(TAGsManager::skipMapOnLaunch)) return true;
+    return !forceLoadMap && GetSkipMapForLevel(preMenuSceneName).value_or(isSkipMap);
 }
 
 bool Navigation::CheckOnRoute() {

@@ -18,6 +18,8 @@ public:
 
     /// Whether the next level follows this one without a visit to the map.
     bool IsSkipMap() const;
+    /// The same, for the way on from the splash at the start.
+    bool IsSkipMapAtLaunch() const;
     /// Whether the level being played is the one that the route asks for.
     bool CheckOnRoute();
 
@@ -35,6 +37,8 @@ public:
     bool needShowAdsOnLoadingScreen = false;
     /// The next level's end returns to the map.
     bool forceLoadMap = false;
+    /// The save was wiped while a scene was on its way: that scene is left at once, as a first start leaves the splash.
+    bool startAfreshOnArrival = false;
     Template hintBonusDialogTemplate;
 
 private:

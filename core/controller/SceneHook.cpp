@@ -13,6 +13,7 @@
 #include "engine/Services.h"
 #include "gamelogic/rules/GamePlayManager.h"
 #include "menus/map/CoverFlowScroll.h"
+#include "menus/story/StoryExits.h"
 
 namespace fennow {
 namespace {
@@ -48,14 +49,8 @@ void EnterLevel(AppController& app, int sceneIndex) {
 void StartRules(AppController& app, const Scene& scene) {
     const Ref<GamePlayManager> rules = GamePlayManager::Instance;
     if (!rules) return;
-    if (const auto folder = LoadLevelXml(scene.name).First("scene").Attribute("name")) {
-        try {
-            rules->LoadRulesForScene(scene.name, *folder);
-        } catch (const std::exception& failure) {
-            // The rules read before the mistake still make the level.
-            VraUtils::VraDebugError(failure.what());
-        }
-    }
+    if (const auto folder = LoadLevelXml(scene.name).First("scene").Attribute("name"))
+        rules->LoadRulesForScene(scene.name, *folder);
     if (IsPreMenu()) return;
 
     app.gamepadButtonsBlocked = false;
@@ -77,6 +72,20 @@ void HideSeenZoomTutorial(int sceneIndex) {
 
 } // namespace
 
+void AppController::LeaveOnArrival() {
+    // The scene was asked for before the save was wiped: nothing of it is recorded, and its rules do not start.
+    if (GamePlayManager::Instance) GamePlayManager::Instance->ClearSceneData();
+    Start(StartAfreshOnceLoaded());
+}
+
+Routine AppController::StartAfreshOnceLoaded() {
+    while (loadSceneInProgress) co_await NextFrame();
+    // What the scene has written while it set itself up goes the way of the rest.
+    Prefs().DeleteAll();
+    ResetProgress();
+    StartAfresh();
+}
+
 void AppController::OnSceneWasLoaded(const Scene& scene) {
     const int sceneIndex = GetSceneIndex();
     VraUtils::VraDebugWarning("AppCtrl: SceneLoaded: " + std::to_string(sceneIndex));
@@ -84,6 +93,7 @@ void AppController::OnSceneWasLoaded(const Scene& scene) {
 
     trickCounter = 0;
     if (KeyInputManager::Instance) KeyInputManager::Instance->ClearActiveDialogs();
+    if (std::exchange(startAfreshOnArrival, false)) return LeaveOnArrival();
     if (!IsPreMenu()) openAllLevels = ShouldOpenAllLevels();
     if (IsMenu()) EnterMenu(*this);
     if (IsPlayLevel()) EnterLevel(*this, sceneIndex);

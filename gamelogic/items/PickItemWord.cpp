@@ -18,15 +18,6 @@ Ref<TaskObjectScript> ScriptOf(const Ref<Object>& entry) {
     return entry ? entry->Get<TaskObjectScript>() : nullptr;
 }
 
-void ReportLastFind(GameLogicFind& mode, const std::string& actor) {
-    mode.isNullItems = true;
-    mode.DisableScoreHolderHelper();
-    if (GamePlayManager::Report(Rule::ET_didFindLastItem, actor))
-        mode.Get<LevelEnd>()->readyToShowEndscreen = false;
-    else
-        mode.TaskPanel()->SayWellDone();
-}
-
 } // namespace
 
 void PickItem::CountDownWord(int found) {
@@ -62,7 +53,7 @@ void PickItem::RemoveWordFromTextPanel() {
         if (mode->isNullItems) return;
     }
     mode->AddSelectedItemsToTextPanel();
-    if (panel->WordsCount() == 0) ReportLastFind(*mode, GameLogicFindPair::Instance ? Name() : "");
+    if (panel->WordsCount() == 0 && !mode->isNullItems) mode->ReportLastFind(GameLogicFindPair::Instance ? Name() : "");
 }
 
 void PickItem::UpdateText() {

@@ -63,6 +63,8 @@ public:
     Routine DisableScoreHolder();
     void DisableScoreHolderHelper();
     void SavePlayedItemsToPrefs() const;
+    /// Nothing is left to find: the level's rules may take the end over, or else the level ends.
+    void ReportLastFind(const std::string& actor);
 
     /// The pool of findable items.
     ItemList allActiveItems;
@@ -128,6 +130,8 @@ public:
     bool isTimer = false;
     /// The multiplier window runs, with this many seconds left.
     bool isStartTimer = false;
+    /// The time rewards have been judged, once, at the last find.
+    bool timeRewardsJudged = false;
     float timeScore = 5;
     float timeSpend = 0;
     /// Misses in the current window, and penalties in this visit.
@@ -163,6 +167,7 @@ private:
     void MakeTappable(const Ref<Object>& item);
     void RunMultiplierWindow();
     void ResetMultiplier();
+    void JudgeTimeRewards();
     void RunCountdown();
     void RunBlackScreen();
     void RunMissWindow();

@@ -43,6 +43,7 @@ void GameLogicFind::OnFrame() {
     if (selectedItemsCount == 0) isEndGame = true;
     if (clocksRun && !isEndGame) timeSpend += DeltaTime();
     if (timerBar && !pauseScoreTimer && isStartTimer) RunMultiplierWindow();
+    if (clocksRun && !timeRewardsJudged && (isEndGame || isNullItems)) JudgeTimeRewards();
     if (clocksRun && !stopTimer) RunCountdown();
     if (black->IsShown()) return RunBlackScreen();
     if (Controls().WasReleased("Fire1") && !ignoreClickCounting) MeasureMouseTravel();
@@ -116,15 +117,16 @@ void GameLogicFind::SetUpCountdown() {
         if (part) part->Hide();
 }
 
+void GameLogicFind::JudgeTimeRewards() {
+    // By the time played at the last find, against each limit itself: the last word still takes a while to leave the
+    // panel, and the countdown, which drops a second at each minute, may already read 00:00.
+    timeRewardsJudged = true;
+    RecordTimeRewards(timeSpend);
+    isTimer = false;
+    stopTimer = true;
+}
+
 void GameLogicFind::RunCountdown() {
-    // The time rewards go by the last find: its word still takes a while to leave the panel, and the time may run
-    // out meanwhile.
-    if (isEndGame || isNullItems) {
-        RecordTimeRewards(timeSpend);
-        isTimer = false;
-        stopTimer = true;
-        return;
-    }
     if (!countdown.CountDown(DeltaTime())) {
         stopTimer = true;
         if (isTimer) score->color = {1, 0, 0, 1};

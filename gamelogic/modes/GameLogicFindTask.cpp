@@ -7,7 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "gamelogic/items/PickItem.h"
-#include "gamelogic/modes/GameLogicFind.h"
+#include "gamelogic/modes/GameLogicFindPair.h"
+#include "gamelogic/modes/LevelEnd.h"
+#include "gamelogic/rules/GamePlayManager.h"
 #include "gamelogic/taskpanel/TaskObjectScript.h"
 #include "gamelogic/taskpanel/TextMarkup.h"
 #include "gamelogic/taskpanel/TextPanelWorker.h"
@@ -118,6 +120,19 @@ void GameLogicFind::DeactivateItem(const Ref<Object>& item) {
     }
     SetTappable(item, false);
     panel->ArrangeWords();
+    // Whichever way the last thing goes, the level ends. A found item whose word is still leaving the panel ends it
+    // itself once its word has gone.
+    if (!isNullItems && selectedItemsCount <= 0 && panel->WordsCount() == 0)
+        ReportLastFind(GameLogicFindPair::Instance ? item->Name() : "");
+}
+
+void GameLogicFind::ReportLastFind(const std::string& actor) {
+    isNullItems = true;
+    DisableScoreHolderHelper();
+    if (GamePlayManager::Report(Rule::ET_didFindLastItem, actor))
+        Get<LevelEnd>()->readyToShowEndscreen = false;
+    else
+        TaskPanel()->SayWellDone();
 }
 
 SpritePtr GameLogicFind::GetSpriteFromSelectedItemsByItemName(const std::string& itemName) const {

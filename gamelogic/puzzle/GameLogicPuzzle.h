@@ -112,6 +112,9 @@ private:
     bool isTimer = false;
     bool checkForTime = false;
     LevelClock clock;
+    /// Seconds that the clock has run. Its reading drops a second at each minute of a countdown, so the time limit is
+    /// judged by this.
+    float clockedTime = 0;
     /// The time limit in seconds.
     int time = 0;
 };

@@ -26,6 +26,7 @@ void GameLogicPuzzle::OnFrame() {
 }
 
 void GameLogicPuzzle::RunClock() {
+    clockedTime += DeltaTime();
     if (!isTimer) {
         clock.CountUp(DeltaTime());
     } else if (!clock.CountDown(DeltaTime())) {
@@ -36,7 +37,7 @@ void GameLogicPuzzle::RunClock() {
 }
 
 bool GameLogicPuzzle::IsInTime() const {
-    return isTimer ? clock.Total() > 0 : clock.Total() < static_cast<float>(time);
+    return clockedTime < static_cast<float>(time);
 }
 
 } // namespace fennow

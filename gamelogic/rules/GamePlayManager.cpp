@@ -6,6 +6,10 @@
 #include "core/helpers/Scenes.h"
 #include "engine/Services.h"
 
+#include <fmt/format.h>
+
+#include <optional>
+
 namespace fennow {
 
 namespace {
@@ -63,7 +67,16 @@ void GamePlayManager::LoadRules(const std::string& path) {
 
 void GamePlayManager::DoLoadRules(const std::string& path) {
     for (const XmlElement& element : HelpFunctions::LoadXml(path).All("rule")) {
-        Rule rule = ReadRule(element);
+        std::optional<Rule> read;
+        try {
+            read = ReadRule(element);
+        } catch (const std::exception& failure) {
+            // A mistake costs its own rule only: the rules after it, which others may call, still count.
+            VraUtils::VraDebugError(
+                fmt::format("GamePlay: the rule at {} is left out: {}", element.Where(), failure.what()));
+            continue;
+        }
+        Rule& rule = *read;
         if (loadingSceneName.empty()) {
             rules.push_back(std::move(rule));
         } else if (rule.sceneId.empty() || rule.sceneId == loadingSceneName) {

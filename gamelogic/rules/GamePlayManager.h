@@ -44,6 +44,8 @@ public:
     void SetPersistentFlag(const std::string& tag);
     void ClearFlag(const std::string& tag);
     bool isFlag(const std::string& tag) const;
+    /// Every flag of the run is cleared, as after a fresh start; the persistent ones go with the save.
+    void ForgetFlags() { flags.clear(); }
 
     static Routine SetAlpha(Ref<Object> item, float alpha, float duration);
     /// In the units of the level picture, with y pointing down.

@@ -107,6 +107,16 @@ Routine EndGame::EnableSkipStand() {
     atStand = true;
 }
 
+void EndGame::GiveUp() {
+    levelEnded = true;
+    stop = true;
+    atStand = false;
+    HelpFunctions::LockScreen(true);
+    // The win screen and the stand may still be counting what the pass earned.
+    for (const Ref<Object>& shown : {dialog, steamDialog, stand})
+        if (shown) shown->Hide();
+}
+
 void EndGame::OpenWinscreen() {
     KeyInputManager::Instance->CloseActiveDialog(true);
     KeyInputManager::Instance->ActivateDialog(dialog);

@@ -11,6 +11,8 @@ public:
 
     void DialogTrue() override;
     void OpenWinscreen();
+    /// Ends the level without recording anything of it, now or later: for a save that has just been wiped.
+    void GiveUp();
 
     /// Shown before the win screen when a stand item was found in the level.
     Ref<Object> stand;

@@ -8,6 +8,7 @@
 #include "core/ui/AudioManager.h"
 #include "engine/Services.h"
 #include "engine/assets/AudioSource.h"
+#include "levelui/endscreen/EndGame.h"
 #include "levelui/tutorials/ZoomInfoManager.h"
 #include "menus/LocationEntry.h"
 
@@ -27,7 +28,7 @@ void OfferZoomTutorial() {
 
 void LeavePreMenu() {
     AppController& app = *AppController::Instance;
-    if (!app.IsSkipMap()) return app.MoveToLevel(menuSceneIndex);
+    if (!app.IsSkipMapAtLaunch()) return app.MoveToLevel(menuSceneIndex);
 
     const Route* point = RunningRoutePoint();
     const auto open = [&app](int scene) { app.MoveToLevel(PastLoadScreen(scene), false, app.GetLocationOnRoute()); };
@@ -41,6 +42,15 @@ void LeavePreMenu() {
     } else {
         open(app.GetNextLocation());
     }
+}
+
+void StartAfresh() {
+    if (const Ref<EndGame> end = Find<EndGame>("GameController")) end->GiveUp();
+    AppController& app = *AppController::Instance;
+    // As at a first start, the menu opens on its title, and the step has been read by the time the splash is left.
+    app.firstOpenMenu = true;
+    app.CurrentStepIndex();
+    LeavePreMenu();
 }
 
 void LeaveForMenu() {

@@ -8,6 +8,7 @@
 #include "gamelogic/items/PickItem.h"
 #include "gamelogic/modes/GameLogicFind.h"
 #include "gamelogic/puzzle/GameLogicPuzzle.h"
+#include "menus/MainMenuObjectHolder.h"
 #include "tests/support/GameTest.h"
 #include "tools/driver/bot/Bot.h"
 #include "tools/driver/bot/Journey.h"
@@ -18,6 +19,7 @@ namespace {
 using HelpFunctions::GetPassCountForLevel;
 using HelpFunctions::GetSceneName;
 using HelpFunctions::GetStarsForLevel;
+using HelpFunctions::IsMenu;
 
 class WholeGame : public GameTest {
 protected:
@@ -123,6 +125,74 @@ TEST_F(WholeGame, TheMainRoadKeepsWhatWasEarned) {
     EXPECT_EQ(GetPassCountForLevel("GasStation"), 2);
     EXPECT_EQ(App().GetLocationOnRoute(true), "MansionGate");
     Play("tap VillageShopButton\nuntil ModePanel");
+}
+
+TEST_F(WholeGame, TwentyDeletesLeaveTheSaveAsAFreshGameLeavesItAfterTheSamePlay) {
+    // A fresh game to its first win, and what its start wrote before the first level.
+    ASSERT_TRUE(bot::ReachLevel(*this));
+    const PreferenceValues started = Prefs().All();
+    bot::WinLevel(*this, 0);
+    bot::ReachMap(*this);
+    const PreferenceValues fresh = Prefs().All();
+
+    const auto toTheEnd = [this] {
+        for (const Route& point : App().route) Prefs().SetFloat("Stars_L" + point.location, 1);
+        App().SetCurrentStep(App().route.back().step);
+        ASSERT_EQ(bot::PassNextLevel(*this).value().location, "ClockTower");
+        CollectRewards();
+        Play("tap Next\nuntil " + std::string(loadScreenSceneName) + "\nwait 2");
+        ASSERT_TRUE(App().prescriptInProgress);
+    };
+    const struct {
+        const char* where;
+        std::function<void()> goThere;
+        int pressesBefore = 0;
+        /// The map shows the fresh save in place; elsewhere the game goes where the splash leads, to the title.
+        bool toTheTitle = true;
+    } cases[] = {{"in a level",
+                  [this] {
+                      for (int pass = 0; pass < 3; ++pass) ASSERT_TRUE(bot::PassNextLevel(*this));
+                      ASSERT_TRUE(bot::ReachLevel(*this));
+                      ASSERT_EQ(GetSceneName(), "MansionYard");
+                  }},
+                 {"on the win screen", [this] { ASSERT_TRUE(bot::PassNextLevel(*this)); }},
+                 {"on the map",
+                  [this] {
+                      ASSERT_TRUE(bot::PassNextLevel(*this));
+                      bot::ReachMap(*this);
+                  },
+                  0, false},
+                 {"while the next location loads",
+                  [this] {
+                      ASSERT_TRUE(bot::PassNextLevel(*this));
+                      bot::ReachMap(*this);
+                      Play("tap PlayButton\nuntil ModePanel\nwait 1\ntap PlayModeButton");
+                      ASSERT_TRUE(App().loadSceneInProgress);
+                  },
+                  19},
+                 {"in the final story", toTheEnd}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.where);
+        Prefs().DeleteAll();
+        Restart();
+        for (int press = 0; press < each.pressesBefore; ++press) PressKey(Key::Delete);
+        each.goThere();
+        for (int press = each.pressesBefore; press < 20; ++press) PressKey(Key::Delete);
+        if (each.toTheTitle) {
+            ASSERT_TRUE(WaitFor([] { return IsMenu() && !App().loadSceneInProgress; }, 10));
+            EXPECT_TRUE(MainMenuObjectHolder::InScene()->menuPanel->IsShown());
+        }
+        const std::optional<bot::Passage> won = bot::PassNextLevel(*this);
+        EXPECT_EQ(won ? won->location : "", "GasStation") << "the game goes on as at a first start";
+        bot::ReachMap(*this);
+        for (const auto& [key, value] : fresh) {
+            if (!Prefs().HasKey(key))
+                EXPECT_TRUE(started.contains(key)) << key << " is missing after the wipe";
+            else
+                EXPECT_TRUE(Prefs().All().at(key) == value) << key << " differs after the wipe";
+        }
+        for (const auto& [key, value] : Prefs().All()) EXPECT_TRUE(fresh.contains(key)) << key << " is left over";
+    }
 }
 
 } // namespace

@@ -101,6 +101,8 @@ TEST_F(PromotionPanelsTest, EveryWayOutOfTheFinalOfferEndsInTheMenu) {
         SCOPED_TRACE(way);
         Stage();
         Prefs().DeleteKey("isLastDialogShown");
+        // As the final story does when it begins.
+        Prefs().SetInt("finalScriptShown", 1);
         Scenes().Load("LoadScreen");
         WaitUntil("LoadScreen");
         App().MoveToLevel(1);

@@ -71,7 +71,7 @@ void CountDeletePress() {
     int& presses = AppController::Instance->deletePlayerPrefsCount;
     if (++presses < pressesThatWipeTheSave) return;
     presses = 0;
-    MenuButtons::WipeSave();
+    MenuButtons::WipeSaveAndStartAfresh();
 }
 
 void RouteGamepadShortcuts(const KeyInputManager& dialogs) {

@@ -51,8 +51,10 @@ void OpenTarget(const Cue& cue) {
 }
 
 void RunRule(const Cue& cue) {
-    // Without a name the call would reach whichever unnamed rule comes first, the calling one too, for ever.
-    if (cue.name.empty()) return VraUtils::VraDebugWarning("GamePlay: runrule names no rule, so none is run");
+    // Only the action's own actor names the rule to call. The event's item, which other actions fall back on, is no
+    // rule's name: in a rule named like its item the call would reach the calling rule itself, for ever, and without
+    // any name it would reach whichever unnamed rule comes first.
+    if (cue.action.actorId.empty()) return VraUtils::VraDebugWarning("GamePlay: runrule names no rule, so none is run");
     VraUtils::VraDebugOut("GamePlay is going to run rule: " + cue.name);
     GamePlayManager::Report(Rule::ET_callRule, cue.name);
 }

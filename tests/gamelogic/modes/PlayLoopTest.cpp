@@ -3,6 +3,8 @@
 #include "levelui/endscreen/EndGame.h"
 #include "tests/support/SmallLevel.h"
 
+#include <fmt/format.h>
+
 namespace fennow {
 namespace {
 
@@ -99,6 +101,32 @@ TEST_F(PlayLoopTest, ALastFindJustInTimeCountsThoughItsWordLeavesTheListAfterThe
     EXPECT_NE(Named("ScoreBar/Score")->Get<Text>()->color, (Color{1, 0, 0, 1})) << "the time did not run out";
 }
 
+TEST_F(PlayLoopTest, ATimeLimitIsJudgedByTheTimePlayedAtTheLastFindAgainstTheLimitItself) {
+    // The countdown starts at the longest limit, and its seconds start again from 59 at each minute, so it reads
+    // 00:00 a second or two before the limit.
+    const struct {
+        int limit;
+        float lastFind;
+        bool inTime;
+    } cases[] = {{90, 90.2f, false}, {90, 89.6f, true}, {135, 134.5f, true}};
+    for (const auto& [limit, lastFind, inTime] : cases) {
+        SCOPED_TRACE(fmt::format("{} s against {} s", lastFind, limit));
+        files.Write("Images/Map/stand.xml", fmt::format(R"(<stand><reward location="Study" name="a" type="Timer"
+            box="Silver" artefact="letter" timeout="{}"/></stand>)",
+                                                        limit));
+        Restart();
+        Open();
+        TapItem("coin");
+        TapItem("star");
+        ASSERT_TRUE(WaitFor([lastFind] { return Mode().timeSpend >= lastFind; }, 200));
+        TapItem("lock");
+        EXPECT_LT(Mode().timeSpend, lastFind + 0.1f);
+        Wait(3);
+        ASSERT_TRUE(Mode().isNullItems);
+        EXPECT_EQ(HelpFunctions::FindInTime(location, limit), inTime);
+    }
+}
+
 TEST_F(PlayLoopTest, AnItemThatARuleTakesOffTheListIsNoLongerWaitedFor) {
     rules = R"(<rule event="tapped" item="coin"><action type="deactivate" actor="star"/></rule>)";
     Open();
@@ -153,6 +181,25 @@ TEST_P(SharedWordsTest, ARuleTakesItemsOffTheirWordOneByOneAndAPairWhole) {
         EXPECT_EQ(CountOf("lock"), wordCount);
         EXPECT_EQ(Mode().selectedItemsCount, wanted);
         bot::Solve(*this);
+        EXPECT_TRUE(IsWon());
+    }
+}
+
+TEST_P(SharedWordsTest, ALevelEndsWhenARuleTakesOffTheLastThingToFind) {
+    const std::string others = R"(<action type="deactivate" actor="star"/><action type="deactivate" actor="lock"/>
+        <action type="deactivate" actor="clock"/><action type="deactivate" actor="cog"/>
+        <action type="deactivate" actor="energy"/>)";
+    // In the list the tap finds the coin, or the rule takes the tap over and takes the coin off too.
+    for (const std::string& rule : {R"(<rule event="tapped" item="coin">)" + others + "</rule>",
+                                    R"(<rule event="tapped" item="coin" cancelstd="yes">)" + others +
+                                        R"(<action type="deactivate" actor="coin"/></rule>)"}) {
+        SCOPED_TRACE(rule);
+        rules = rule;
+        Open(GetParam());
+        TapItem("coin");
+        Wait(6);
+        EXPECT_EQ(Mode().selectedItemsCount, 0);
+        EXPECT_TRUE(Mode().isNullItems);
         EXPECT_TRUE(IsWon());
     }
 }

@@ -170,6 +170,24 @@ TEST_F(Puzzle, TheTimeIsRecordedUnlessTheCountdownHasRunOut) {
     }
 }
 
+TEST_F(Puzzle, ACountdownIsJudgedByTheTimeItRanAgainstItsLimit) {
+    // The clock's seconds start again from 59 at each minute, so a countdown of 61 s reads 00:00 after 60 s.
+    files.Write("Images/Map/stand.xml", R"(<stand><reward location="Study" name="a" type="Timer" box="Silver"
+        artefact="letter" timeout="200"/></stand>)");
+    Restart();
+    Prefs().SetInt("timer", 61);
+    Reenter("Study", GameType::Puzzle);
+    // The clock began half a second ago, when the opening story ended.
+    const float runOut = Board().timeSpend - 0.5f + 60.4f;
+    ASSERT_TRUE(WaitFor([runOut] { return Board().timeSpend >= runOut; }, 70));
+    // The clock stands still while the last moves are made.
+    HelpFunctions::PauseGame(true);
+    bot::Solve(*this);
+    HelpFunctions::PauseGame(false);
+    Wait(1);
+    EXPECT_TRUE(HelpFunctions::FindInTime("Study", 200));
+}
+
 TEST_F(Puzzle, ARuleMayTakeOverTheEnd) {
     WriteRules("Study", R"(<rule event="didFindLastItem" cancelstd="yes"/>)");
     Enter("Study", GameType::Puzzle);

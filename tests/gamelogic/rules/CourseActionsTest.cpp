@@ -57,15 +57,24 @@ TEST_F(CourseActions, RulesCallRulesAndLockLocations) {
 }
 
 TEST_F(CourseActions, ARuleCallIsOnlyByName) {
-    const std::string caller = R"(<rule event="didPlay">
-                                    <action type="rotate" actor="flowerpot" angle="10"/>
-                                    <action type="runrule"/>
-                                  </rule>)";
+    const auto caller = [](const std::string& attributes) {
+        return "<rule " + attributes + R"(><action type="rotate" actor="flowerpot" angle="10"/>
+                                             <action type="runrule"/></rule>)";
+    };
     const std::string other = R"(<rule event="didSwitchOn"><action type="setflag" actor="switched"/></rule>)";
-    for (const std::string& rules : {caller + other, other + caller}) {
-        WriteRules("MansionGate", rules);
+    // The nameless call of a rule named like the event's item once ran that rule itself again every frame.
+    const struct {
+        std::string rules;
+        Rule::EventType event;
+        const char* item;
+    } cases[] = {{caller("event='didPlay'") + other, Rule::ET_didPlay, ""},
+                 {other + caller("event='didPlay'"), Rule::ET_didPlay, ""},
+                 {caller("event='tapped' item='flowerpot' name='flowerpot'") + other, Rule::ET_tapped, "flowerpot"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.rules);
+        WriteRules("MansionGate", each.rules);
         Enter("MansionGate");
-        Rules().RiseEvent(Rule::ET_didPlay, Scenes().Active());
+        Rules().RiseEvent(each.event, Scenes().Active(), each.item);
         Wait(1);
         EXPECT_FLOAT_EQ(Named("flowerpot")->Rect().Rotation(), 350);
         EXPECT_FALSE(Rules().isFlag("switched"));

@@ -148,26 +148,37 @@ TEST_F(RuleEngine, ActionsDoNotFollowThePlayerIntoAnotherScene) {
     EXPECT_FALSE(Rules().isFlag("ran") || RepositoryCatcher::Instance->IsObjectInRepo("late"));
 }
 
-TEST_F(RuleEngine, ABadFileIsReportedAndKeepsTheRulesBeforeTheMistake) {
+TEST_F(RuleEngine, ABadFileIsReportedAndABadNumberLeavesOutItsRuleAlone) {
     WriteRules("Broken", "<rule>");
     WriteRules("BadNumber", R"(<rule event="tapped" item="first"/>
-                               <rule event="tapped" item="second"><action delay="soon"/></rule>)");
+                               <rule event="tapped" item="second"><action delay="soon"/></rule>
+                               <rule event="tapped" item="third"/>)");
     Restart();
     EXPECT_FALSE(Rules().LoadRulesForScene("Study", "Broken"));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Images/Broken/gameplay")));
-    EXPECT_THROW(Rules().LoadRulesForScene("Study", "BadNumber"), std::runtime_error);
-    EXPECT_TRUE(Rules().IsTapRuleFor("first", "Study"));
-    EXPECT_EQ(Rules().FindRulesAtScene("Study").size(), 1U);
+    EXPECT_TRUE(Rules().LoadRulesForScene("Study", "BadNumber"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Images/BadNumber/gameplay.xml:2: delay=\"soon\"")));
+    EXPECT_TRUE(Rules().IsTapRuleFor("first", "Study") && Rules().IsTapRuleFor("third", "Study"));
+    EXPECT_FALSE(Rules().IsTapRuleFor("second", "Study"));
+    EXPECT_EQ(Rules().FindRulesAtScene("Study").size(), 2U);
 }
 
-TEST_F(RuleEngine, ALevelWhoseRuleFileHasABadNumberStillStartsWithTheRulesBeforeIt) {
+TEST_F(RuleEngine, ABadNumberCostsOnlyTheRuleThatHoldsIt) {
+    // The global rules are read once, when the game starts: a mistake there once cost every rule after it, and a
+    // level that called one of those for its end could not end.
+    WriteRules("Map", R"(<rule event="callRule" item="early"><action type="setflag" actor="early"/></rule>
+                         <rule event="callRule" item="bad"><action type="moveby" delay="soon"/></rule>
+                         <rule event="callRule" item="later"><action type="setflag" actor="later"/></rule>)");
     WriteRules("Study", R"(<rule event="didSceneLoad"><action type="setflag" actor="loaded"/></rule>
-                           <rule event="beforeSceneShow"><action type="setflag" actor="shown"/></rule>
-                           <rule event="tapped"><action type="moveby" x="far"/></rule>)");
+                           <rule event="tapped"><action type="moveby" x="far"/></rule>
+                           <rule event="beforeSceneShow"><action type="setflag" actor="shown"/></rule>)");
     Enter("Study");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Images/Study/gameplay.xml:3: x=\"far\"")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Images/Map/gameplay.xml:2: delay=\"soon\""),
+                                          HasSubstr("Images/Study/gameplay.xml:2: x=\"far\"")));
     EXPECT_TRUE(Rules().isFlag("loaded") && Rules().isFlag("shown"));
     EXPECT_EQ(Rules().FindRulesAtScene("Study").size(), 2U);
+    for (const char* call : {"early", "bad", "later"}) Do(std::string("type='runrule' actor='") + call + "'");
+    EXPECT_TRUE(Rules().isFlag("early") && Rules().isFlag("later"));
 }
 
 } // namespace
