@@ -150,5 +150,16 @@ TEST_F(Hints, TheExtraHintStaysOutThroughAChangeOfScreen) {
     EXPECT_FLOAT_EQ(lift(), 0);
 }
 
+TEST_F(Hints, AnExtraHintStillUpWhenTheLevelEndsDoesNotShowThroughTheWinScreen) {
+    Enter("Workshop");
+    const auto strip = Find<ExtraHintPanelManager>("ExtraHintPanel");
+    strip->SetExtraHint("hint_workshop_chime");
+    Wait(2.2f);
+    ASSERT_GT(strip->Rect().Position().y, 0);
+    Win();
+    Wait(10);
+    EXPECT_FLOAT_EQ(strip->Rect().Position().y, 0);
+}
+
 } // namespace
 } // namespace fennow
