@@ -82,6 +82,16 @@ TEST_F(WinScreen, AwardsSayHowMuchTheyBringAndOneTooManyIsReported) {
     EXPECT_EQ(OpenDialog(), "EndScreen");
 }
 
+TEST_F(WinScreen, TheArtefactOfAStandRewardIsCalledByItsName) {
+    Enter("GasStation");
+    Win();
+    ASSERT_FALSE(EndScreenController::Instance->lootboxes.empty());
+    TapCorner();
+    WaitUntil("Award1");
+    Wait(0.5f);
+    EXPECT_EQ(TextOf("Award1"), "Road map");
+}
+
 TEST_F(WinScreen, AFoundStandItemComesFirst) {
     Enter("Study");
     App().SetFoundStandItem(1);
