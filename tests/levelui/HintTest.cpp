@@ -150,6 +150,17 @@ TEST_F(Hints, TheExtraHintStaysOutThroughAChangeOfScreen) {
     EXPECT_FLOAT_EQ(lift(), 0);
 }
 
+TEST_F(Hints, TheFirstSearchsAdviceMakesWayOnceThePlayerBeginsToSearch) {
+    Enter("GasStation");
+    const auto strip = Find<ExtraHintPanelManager>("ExtraHintPanel");
+    const auto lift = [&] { return strip->Rect().Position().y / strip->Rect().Size().y; };
+    Wait(3);
+    ASSERT_GT(lift(), 0.9f) << "the advice is up";
+    TapCorner();
+    Wait(1.5f);
+    EXPECT_LT(lift(), 0.1f);
+}
+
 TEST_F(Hints, AnExtraHintStillUpWhenTheLevelEndsDoesNotShowThroughTheWinScreen) {
     Enter("Workshop");
     const auto strip = Find<ExtraHintPanelManager>("ExtraHintPanel");
