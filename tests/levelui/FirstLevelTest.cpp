@@ -126,6 +126,18 @@ TEST_P(FirstLevel, SkippingEveryBubble) {
     EXPECT_FALSE(Find("ZoomInfoPanel") || Find("HintInfoPanel"));
 }
 
+TEST_P(FirstLevel, ASecondTapOnTheClosingZoomPanelFindsNothingBehindIt) {
+    Enter("GasStation");
+    WaitUntil("ZoomClose");
+    Wait(2);
+    const Vec2 ok = Named("ZoomClose")->Rect().WorldBounds().Center();
+    Tap(ok);
+    Wait(0.2f);
+    Tap(ok);
+    Wait(1);
+    EXPECT_EQ(GameLogicFind::Instance->activeItems.size(), 6);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, FirstLevel,
                          testing::Values(ScreenShape{"Wide", {1280, 720}, false},
                                          ScreenShape{"Square", {1024, 768}, false},
