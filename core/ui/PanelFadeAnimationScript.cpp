@@ -57,7 +57,7 @@ void PanelFadeAnimationScript::Restore() {
     ScalePanel(closedScale);
     if (const Ref<Group> group = Get<Group>()) {
         group->alpha = canvasGroupAlphaValue;
-        group->takesHits = true;
+        group->interactable = true;
     }
     for (const auto& [graphic, alpha] : opacities)
         if (graphic) graphic->color.a = alpha;
@@ -74,8 +74,9 @@ Routine PanelFadeAnimationScript::Grow() {
 }
 
 Routine PanelFadeAnimationScript::FadeGroup(Ref<Group> group) {
-    // A dialog that is leaving neither answers a second tap nor keeps it from what lies beneath.
-    group->takesHits = false;
+    // A dialog that is leaving answers no second tap, and still keeps it from what lies beneath: a player who taps
+    // twice to close it must not find, say, a thing of the level behind its button.
+    group->interactable = false;
     float faded = 0;
     while (faded <= 1) {
         faded += groupFadeStep;

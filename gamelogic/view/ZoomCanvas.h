@@ -56,6 +56,8 @@ private:
     int touchDelta = 16;
     bool scrollIsEnabled = true;
     Vec2 edgeVelocity;
+    /// The pointer has tapped in the edge zone where it rests, and has not left it since.
+    bool tappedAtEdge = false;
     RoutineHandle edgeScroll;
     Ref<Canvas> canScal;
     Ref<ScrollView> scrollView;

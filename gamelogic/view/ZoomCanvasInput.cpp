@@ -103,7 +103,14 @@ void ZoomCanvas::ZoomByWheel() {
 }
 
 void ZoomCanvas::WatchEdges() {
-    edgeVelocity = EdgeDirection(Controls().PointerPosition()) * Vec2{sensitivityX, sensitivityY};
+    // The edge scrolls for a pointer that has been moved there to see further, not for one that rests where it has
+    // just tapped a thing near the edge of the screen.
+    const Vec2 direction = EdgeDirection(Controls().PointerPosition());
+    if (direction == Vec2{})
+        tappedAtEdge = false;
+    else if (Controls().WasReleased("Fire1"))
+        tappedAtEdge = true;
+    edgeVelocity = tappedAtEdge ? Vec2{} : direction * Vec2{sensitivityX, sensitivityY};
     if (edgeVelocity != Vec2{} && !edgeScroll.IsRunning()) edgeScroll = Start(CursorMoveDelay());
 }
 

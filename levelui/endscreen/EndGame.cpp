@@ -10,8 +10,10 @@
 #include "engine/scene/Schema.h"
 #include "gamelogic/modes/GameLogicDifference.h"
 #include "gamelogic/modes/GameLogicFindPair.h"
+#include "gamelogic/view/GUIPanelResizer.h"
 #include "levelui/LevelExits.h"
 #include "levelui/endscreen/EndScreenController.h"
+#include "levelui/panel/ExtraHintPanelManager.h"
 #include "levelui/panel/GameButtonsPanel.h"
 
 namespace fennow {
@@ -27,6 +29,12 @@ bool IsEverythingFound() {
     return (GameLogicFind::Instance && GameLogicFind::Instance->isNullItems) ||
            (GameLogicFindPair::Instance && GameLogicFindPair::Instance->isNullItems) ||
            (GameLogicDifference::Instance && GameLogicDifference::Instance->selectedItemsCount == 0);
+}
+
+/// A strip still up when the level ends would wait behind the win screen for play to go on, and show through it.
+void PutAwayExtraHint() {
+    const Ref<GUIPanelResizer> layout = GUIPanelResizer::OfLevel();
+    if (layout && layout->ExtraHintPanel) layout->ExtraHintPanel->Get<ExtraHintPanelManager>()->ClearExtraHint(true);
 }
 
 void CountAchievements() {
@@ -87,6 +95,7 @@ Routine EndGame::SheduleOpenWinScreen() {
 void EndGame::DialogTrue() {
     if (std::exchange(levelEnded, true)) return;
     HelpFunctions::IgnoreClicking(true);
+    PutAwayExtraHint();
     if (const Ref<GameLogicFind> mode = GameLogicFind::Running()) mode->SavePlayedItemsToPrefs();
     ReportSceneCompleted();
     VraUtils::VraDebugWarning("EndGame: LevelEnded");

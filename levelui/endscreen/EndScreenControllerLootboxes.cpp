@@ -45,6 +45,12 @@ const char* CaptionKey(AwardType type) {
     }
 }
 
+/// An artefact is called by its name, which the card has room for; one without a name is just a reward.
+std::string Caption(const Award& award) {
+    const bool named = award.Type == AwardType::Artefact && !award.Value.empty();
+    return LanguageController::GetString(named ? award.Value : CaptionKey(award.Type));
+}
+
 void ShowChest(const Ref<Object>& chest, bool shown) {
     if (!chest) return;
     chest->SetShown(shown);
@@ -96,7 +102,7 @@ void EndScreenController::ListAwards(const Lootbox& box) const {
         if (index == awardItems.size())
             return VraUtils::VraDebugError(fmt::format("problem with awards for #{} lootbox", lootboxIndex + 1));
         const Award& award = box.Awards[index];
-        const std::string caption = LanguageController::GetString(CaptionKey(award.Type));
+        const std::string caption = Caption(award);
         awardItems[index]->Owner()->Show();
         awardItems[index]->SetLootboxItem(HelpFunctions::LoadAsset<SpritePtr>(award.Image),
                                           ReplaceAll(caption, "%d", award.Value));

@@ -3,17 +3,22 @@
 #include "core/VraUtils.h"
 #include "core/helpers/Scenes.h"
 #include "core/ui/KeyInputManager.h"
+#include "core/ui/PopupInfoBubbleManager.h"
 #include "engine/Services.h"
 #include "engine/scene/Schema.h"
 #include "levelui/Bubbles.h"
 #include "levelui/endscreen/EndScreenController.h"
 #include "menus/stands/StandRowManager.h"
 
+#include <algorithm>
+
 namespace fennow {
 namespace {
 
 constexpr const char* taughtKey = "endscreenInfoPanelShown";
 constexpr float secondsBetweenBubbles = 0.3f;
+/// How far from the middle of its target's side a bubble's arrow may move, as a share of the target's height.
+constexpr float maxArrowShift = 0.4f;
 
 /// A reward in the win screen's row of the location being played.
 Ref<Object> RewardInLine(const Object& winScreen, int index) {
@@ -23,6 +28,24 @@ Ref<Object> RewardInLine(const Object& winScreen, int index) {
         if (row->levelName == HelpFunctions::GetSceneName() && index < row->Owner()->ChildCount())
             return row->Owner()->Child(index);
     return {};
+}
+
+/// Lifts a bubble that stands beside its target clear of the row of rewards below, as far as its arrow still points at
+/// the target's side.
+void KeepAboveRewards(Object& bubble, const Object& target, const Object& screen) {
+    const Ref<Object> row = screen.FindBelow("StandInLinePanel");
+    if (!row) return;
+    const Rectangle& canvas = bubble.Parent()->Rect();
+    const auto height = [&](const Object& object) {
+        const Bounds bounds = object.Rect().WorldBounds();
+        return canvas.ToLocal(bounds.Max()).y - canvas.ToLocal(bounds.Min()).y;
+    };
+    Rectangle& rect = bubble.Rect();
+    const float scale = bubble.Get<PopupInfoBubbleManager>()->localScale;
+    const float bottom = rect.LocalPosition().y - rect.Pivot().y * rect.Size().y * scale;
+    const float rowTop = canvas.ToLocal(row->Rect().WorldBounds().Max()).y;
+    const float lift = std::clamp(rowTop - bottom, 0.f, height(target) * maxArrowShift);
+    rect.SetLocalPosition(rect.LocalPosition() + Vec2{0, lift});
 }
 
 } // namespace
@@ -39,7 +62,9 @@ void InfoPanelManager::GetButtonRefs() {
     const Object& screen = *Owner()->Parent();
     const Ref<Object> scorePanel = screen.FindBelow("ScorePanel");
     lessons = {
-        {scorePanel ? scorePanel : screen.FindBelow("ScoreText"), "winscreen_help_score", "ScoreInfo"},
+        // Beside the score, over the picture of the location: below it, the bubble would hide the rewards.
+        {scorePanel ? scorePanel : screen.FindBelow("ScoreText"), "winscreen_help_score", "ScoreInfo",
+         BubbleArrowPosition::right},
         {screen.FindBelow("Replay"), "winscreen_help_replay", "ReplayInfo"},
         {screen.FindBelow("Next"), "winscreen_help_nextlevel", "NextInfo"},
         {screen.FindBelow("HelpButton"), "winscreen_help_helpagain", "InfoInfo"},
@@ -74,8 +99,11 @@ Routine InfoPanelManager::OpenBubble() {
     co_await Seconds(secondsBetweenBubbles);
     CloseTutorialBubble(bubble);
     const Lesson& lesson = lessons.at(bubbleIndex);
-    bubble = ShowTutorialBubble(lesson.target, lesson.textKey, lesson.bubbleName);
-    if (!bubble) VraUtils::VraDebugWarning("Fail add currentBubble");
+    bubble = ShowTutorialBubble(lesson.target, lesson.textKey, lesson.bubbleName, lesson.position);
+    if (!bubble)
+        VraUtils::VraDebugWarning("Fail add currentBubble");
+    else if (lesson.position == BubbleArrowPosition::right)
+        KeepAboveRewards(*bubble, *lesson.target, *Owner()->Parent());
 }
 
 Routine InfoPanelManager::ClosePanel() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BubbleArrowPosition.h"
 #include "core/Prelude.h"
 
 namespace fennow {
@@ -23,6 +24,7 @@ private:
         Ref<Object> target;
         std::string textKey;
         std::string bubbleName;
+        BubbleArrowPosition position = BubbleArrowPosition::automatic;
     };
 
     void OnFrame() override;

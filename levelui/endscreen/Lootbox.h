@@ -20,7 +20,7 @@ struct Award {
     std::string ToString() const;
 
     GameSettings::AwardType Type = GameSettings::AwardType::Artefact;
-    /// The amount of energy or picture hints, or the location that is unlocked.
+    /// The amount of energy or picture hints, the location that is unlocked, or the text key of an artefact's name.
     std::string Value;
     std::string GameType;
     /// The resource path of its picture.

@@ -1,5 +1,6 @@
 #include "levelui/panel/ExtraHintPanelManager.h"
 
+#include "core/helpers/ModeSwitches.h"
 #include "engine/Services.h"
 #include "engine/ui/Text.h"
 #include "gamelogic/taskpanel/TextMarkup.h"
@@ -8,6 +9,9 @@ namespace fennow {
 namespace {
 
 constexpr float slideSeconds = 2;
+/// Long enough to read a line of advice. After that the player's next press, which begins the search, puts the strip
+/// away: it lies over the lower part of the picture, and things to find may be under it.
+constexpr float secondsBeforeAPressPutsItAway = 1.5f;
 
 } // namespace
 
@@ -23,6 +27,7 @@ void ExtraHintPanelManager::ClearExtraHint(bool instantClose) {
 
 void ExtraHintPanelManager::ShowHint(bool show, bool instantly) {
     shown = show;
+    secondsShown = 0;
     slide.Stop();
     if (instantly || !Owner()->IsActive())
         Rect().SetPosition(Target());
@@ -35,6 +40,12 @@ Routine ExtraHintPanelManager::Slide() {
         co_await NextFrame();
         Rect().SetPosition(Lerp(Rect().Position(), Target(), elapsed / slideSeconds));
     }
+}
+
+void ExtraHintPanelManager::OnFrame() {
+    if (!shown || HelpFunctions::isGamePaused()) return;
+    if (secondsShown >= secondsBeforeAPressPutsItAway && Controls().WasPressed("Fire1")) return ClearExtraHint(false);
+    secondsShown += DeltaTime();
 }
 
 void ExtraHintPanelManager::OnLayout() {

@@ -12,6 +12,7 @@ public:
     void ClearExtraHint(bool instantClose);
 
 private:
+    void OnFrame() override;
     void OnLayout() override;
 
     void ShowHint(bool show, bool instantly);
@@ -19,6 +20,8 @@ private:
     Vec2 Target() const;
 
     bool shown = false;
+    /// How long the strip has been up with play going on.
+    float secondsShown = 0;
     RoutineHandle slide;
 };
 

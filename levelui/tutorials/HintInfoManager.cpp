@@ -7,9 +7,14 @@
 #include "core/ui/KeyInputManager.h"
 #include "engine/Services.h"
 #include "engine/scene/Schema.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/PointerRouter.h"
+#include "gamelogic/items/PickItem.h"
 #include "gamelogic/view/GUIPanelResizer.h"
 #include "levelui/Bubbles.h"
 #include "levelui/panel/GameButtonsPanel.h"
+
+#include <algorithm>
 
 namespace fennow {
 namespace {
@@ -33,6 +38,14 @@ bool IsPanelFree() {
 void HoldPlay(bool held) {
     HelpFunctions::PauseGame(held);
     HelpFunctions::IgnoreClicking(held);
+}
+
+/// A tap that skips a step by landing on the dimmed picture is not lost: a thing of the level that it hit is tapped.
+void PassTapOn(Vec2 point) {
+    const Ref<Object> taker = PointerRouter::Taker(Pointers().ObjectAt(point), {PointerAction::Click});
+    if (!taker || !taker->Get<PickItem>()) return;
+    const Ref<Button> button = taker->Get<Button>();
+    if (button && button->IsEnabled() && button->IsUsable()) button->onClick.Raise();
 }
 
 void SetPanelActive(const std::vector<Ref<Object>>& blockers, bool shown) {
@@ -115,7 +128,8 @@ void HintInfoManager::OnPictureShown() {
 }
 
 void HintInfoManager::SkipPhotoHintButton() {
-    if (!readyToSkipPhotoHint) return;
+    if (!readyToSkipPhotoHint || !(isPhotoHintFirstInfoEnabled || isPhotoHintSecondInfoEnabled)) return;
+    RememberTapOnPicture(PhotoHintInfoBlockers);
     ClosePhotoHintStep();
     GameButtonsPanel::Instance->LightItem(false);
 }
@@ -157,7 +171,15 @@ bool HintInfoManager::OnHintGiven() {
 }
 
 void HintInfoManager::SkipHintButton() {
-    if (readyToSkipHint && std::exchange(isHintInfoEnabled, false)) CloseTabHelper("Hint", 0);
+    if (!readyToSkipHint || !std::exchange(isHintInfoEnabled, false)) return;
+    RememberTapOnPicture(HintInfoBlockers);
+    CloseTabHelper("Hint", 0);
+}
+
+void HintInfoManager::RememberTapOnPicture(const Blockers& blockers) {
+    const Vec2 point = Controls().PointerPosition();
+    if (Controls().WasReleased("Fire1") && std::ranges::find(blockers, Pointers().ObjectAt(point)) != blockers.end())
+        tapToPassOn = point;
 }
 
 void HintInfoManager::CloseTabHelper(std::string_view tabName, float time) {
@@ -181,6 +203,7 @@ Routine HintInfoManager::CloseTab(Blockers blockers, Ref<Object> bubble, float t
     co_await Seconds(time);
     HoldPlay(false);
     CloseTutorialBubble(bubble);
+    if (const std::optional<Vec2> tap = std::exchange(tapToPassOn, std::nullopt)) PassTapOn(*tap);
 }
 
 /// Left of the task panel, above it, on it and right of it.

@@ -2,6 +2,8 @@
 
 #include "core/Prelude.h"
 
+#include <optional>
+
 namespace fennow {
 
 /// Teaches the picture hint and then the timed hint, once, with bubbles and with blockers around the control to use.
@@ -37,6 +39,7 @@ private:
     void TryToShowHintInfo();
     Routine PrepareToSkipHint();
     Routine CloseTab(Blockers blockers, Ref<Object> bubble, float time);
+    void RememberTapOnPicture(const Blockers& blockers);
     void SetPhotoHintPanelSize() const;
     void SetHintPanelSize() const;
 
@@ -58,6 +61,8 @@ private:
     bool readyToSkipPhotoHint = false;
     bool readyToSkipHint = false;
     bool readyToShowHint = false;
+    /// Where the tap that skipped a step landed on the picture; it goes on to the picture once play resumes.
+    std::optional<Vec2> tapToPassOn;
 };
 
 } // namespace fennow

@@ -126,6 +126,44 @@ TEST_P(FirstLevel, SkippingEveryBubble) {
     EXPECT_FALSE(Find("ZoomInfoPanel") || Find("HintInfoPanel"));
 }
 
+TEST_P(FirstLevel, ASecondTapOnTheClosingZoomPanelFindsNothingBehindIt) {
+    Enter("GasStation");
+    WaitUntil("ZoomClose");
+    Wait(2);
+    const Vec2 ok = Named("ZoomClose")->Rect().WorldBounds().Center();
+    Tap(ok);
+    Wait(0.2f);
+    Tap(ok);
+    Wait(1);
+    EXPECT_EQ(GameLogicFind::Instance->activeItems.size(), 6);
+}
+
+TEST_P(FirstLevel, ATapThatEndsALessonOnThePictureStillFindsWhatItHits) {
+    Enter("GasStation");
+    WaitUntil("ZoomClose");
+    Wait(1.6f);
+    PressKey(Key::Escape);
+    Wait(0.6f);
+    // Found before the lessons dim the picture.
+    std::vector<std::pair<Ref<Object>, Vec2>> targets;
+    for (const Ref<Object>& item : GameLogicFind::Instance->activeItems)
+        if (const std::optional<Vec2> point = PointOn(*item); point && targets.size() < 2)
+            targets.emplace_back(item, *point);
+    ASSERT_EQ(targets.size(), 2);
+
+    const ItemList& left = GameLogicFind::Instance->activeItems;
+    for (const auto& [bubble, target] : {std::pair{"PhotoHintInfoTab", targets[0]}, {"HintInfoTab", targets[1]}}) {
+        SCOPED_TRACE(bubble);
+        WaitUntil(bubble);
+        Wait(2.4f);
+        const std::size_t before = left.size();
+        Tap(target.second);
+        Wait(0.5f);
+        EXPECT_FALSE(Find(bubble));
+        EXPECT_EQ(left.size(), before - 1) << target.first->Name() << " was not found";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, FirstLevel,
                          testing::Values(ScreenShape{"Wide", {1280, 720}, false},
                                          ScreenShape{"Square", {1024, 768}, false},

@@ -150,5 +150,27 @@ TEST_F(Hints, TheExtraHintStaysOutThroughAChangeOfScreen) {
     EXPECT_FLOAT_EQ(lift(), 0);
 }
 
+TEST_F(Hints, TheFirstSearchsAdviceMakesWayOnceThePlayerBeginsToSearch) {
+    Enter("GasStation");
+    const auto strip = Find<ExtraHintPanelManager>("ExtraHintPanel");
+    const auto lift = [&] { return strip->Rect().Position().y / strip->Rect().Size().y; };
+    Wait(3);
+    ASSERT_GT(lift(), 0.9f) << "the advice is up";
+    TapCorner();
+    Wait(1.5f);
+    EXPECT_LT(lift(), 0.1f);
+}
+
+TEST_F(Hints, AnExtraHintStillUpWhenTheLevelEndsDoesNotShowThroughTheWinScreen) {
+    Enter("Workshop");
+    const auto strip = Find<ExtraHintPanelManager>("ExtraHintPanel");
+    strip->SetExtraHint("hint_workshop_chime");
+    Wait(2.2f);
+    ASSERT_GT(strip->Rect().Position().y, 0);
+    Win();
+    Wait(10);
+    EXPECT_FLOAT_EQ(strip->Rect().Position().y, 0);
+}
+
 } // namespace
 } // namespace fennow

@@ -4,7 +4,9 @@
 #include "levelui/endscreen/GetMoreStarsPanel.h"
 #include "levelui/endscreen/PromptPanelManager.h"
 #include "levelui/endscreen/StarsCounterManager.h"
+#include "menus/stands/StandItemController.h"
 #include "tests/levelui/LevelUiTest.h"
+#include "tests/support/ScreenShapes.h"
 
 namespace fennow {
 namespace {
@@ -81,6 +83,45 @@ TEST_F(WinScreen, AwardsSayHowMuchTheyBringAndOneTooManyIsReported) {
     OpenLootboxes();
     EXPECT_EQ(OpenDialog(), "EndScreen");
 }
+
+TEST_F(WinScreen, TheArtefactOfAStandRewardIsCalledByItsName) {
+    Enter("GasStation");
+    Win();
+    ASSERT_FALSE(EndScreenController::Instance->lootboxes.empty());
+    TapCorner();
+    WaitUntil("Award1");
+    Wait(0.5f);
+    EXPECT_EQ(TextOf("Award1"), "Road map");
+}
+
+class FirstWinScreen : public LevelUiTest, public testing::WithParamInterface<ScreenShape> {
+protected:
+    FirstWinScreen() {
+        UseShape(*this, GetParam());
+        platform.preferences->DeleteKey("endscreenInfoPanelShown");
+    }
+};
+
+TEST_P(FirstWinScreen, TheTipOnTheScoreLeavesTheRewardsInSight) {
+    for (const char* location : {"Attic", "Workshop"}) {
+        SCOPED_TRACE(location);
+        Enter(location);
+        Win();
+        Wait(1);
+        ASSERT_EQ(OpenDialog(), "InfoPanel");
+        const Bounds tip = Named("ScoreInfo")->Rect().WorldBounds();
+        std::vector<Ref<Object>> rewards{Named("StandButton")};
+        const Ref<Object> row = Named("StandInLinePanel");
+        if (const Ref<Object> none = row->FindBelow("NoRewards"); none && none->IsActive()) rewards.push_back(none);
+        for (const Ref<StandItemController>& reward : row->GetAllBelow<StandItemController>())
+            rewards.push_back(reward->Owner()->Parent());
+        ASSERT_GT(rewards.size(), 1);
+        for (const Ref<Object>& reward : rewards)
+            EXPECT_FALSE(Overlap(tip, reward->Rect().WorldBounds())) << reward->Name();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FirstWinScreen, EveryScreenShape(), NameOfShape);
 
 TEST_F(WinScreen, AFoundStandItemComesFirst) {
     Enter("Study");

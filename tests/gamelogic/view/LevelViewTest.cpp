@@ -73,6 +73,22 @@ TEST_F(LevelViewTest, ThePointerScrollsFromAnEdgeAfterHalfASecondButNotFromThePa
     EXPECT_NEAR(Picture().x, 0, 0.5f);
 }
 
+TEST_F(LevelViewTest, ATapNearAnEdgeLeavesThePictureWhereItIsUntilThePointerComesBack) {
+    Open();
+    MoveTo({640, 400});
+    Wheel(20);
+    const Vec2 place = Picture().Min();
+    for (const Vec2 edge : {Vec2{640, 715}, {5, 400}}) {
+        Tap(edge);
+        Wait(2);
+        EXPECT_EQ(Picture().Min(), place) << "a tap at " << edge.x << ", " << edge.y;
+    }
+    MoveTo({640, 400});
+    MoveTo({640, 715});
+    Wait(1);
+    EXPECT_NE(Picture().Min(), place);
+}
+
 TEST_F(LevelViewTest, TheArrowKeysScrollAsFarAsThePictureGoes) {
     Open();
     MoveTo({640, 400});

@@ -8,6 +8,8 @@
 #include "menus/story/SetupLoadscreenSceneManager.h"
 #include "tests/menus/story/StoryTest.h"
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 namespace fennow {
@@ -22,7 +24,7 @@ protected:
     int Watch(bool tapping) {
         EXPECT_TRUE(WaitFor(StoryIsPlaying, 1));
         std::set<std::string> seen;
-        for (int moment = 0; StoryIsPlaying() && moment < 100; ++moment) {
+        for (int moment = 0; StoryIsPlaying() && moment < 400; ++moment) {
             Wait(1);
             if (!StoryIsPlaying()) break;
             for (const auto& text : LoadSceneAnimationController::Instance->Owner()->GetAllBelow<Text>()) {
@@ -34,6 +36,18 @@ protected:
         EXPECT_FALSE(StoryIsPlaying());
         Step(3);
         return static_cast<int>(seen.size());
+    }
+
+    /// Seconds that each text of the story playing is fully shown, if nobody taps.
+    std::map<std::string, float> TimeToRead() {
+        std::map<std::string, float> shown;
+        constexpr float step = 0.5f;
+        for (int moment = 0; StoryIsPlaying() && moment < 1000; ++moment) {
+            Wait(step);
+            for (const auto& text : LoadSceneAnimationController::Instance->Owner()->GetAllBelow<Text>())
+                if (text->color.a == 1 && !text->text.empty()) shown[text->text] += step;
+        }
+        return shown;
     }
 
     void OpenLoadScreen() {
@@ -85,6 +99,34 @@ TEST_P(ShippedStoryTest, TheEndingLeadsToTheMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(UntouchedAndTapped, ShippedStoryTest, testing::Bool());
+
+/// A slow reader: two words a second, after a few seconds for the picture that comes with the text.
+float SlowReading(const std::string& text) {
+    const auto words = std::ranges::count(text, ' ') + 1;
+    return 5 + static_cast<float>(words) / 2;
+}
+
+TEST_F(StoryFlowTest, EveryCardOfTheStoryGivesASlowReaderTime) {
+    Saved().DeleteKey("showPromo");
+    Restart();
+    Wait(25);
+    Tap("ContinueButton");
+    ASSERT_TRUE(WaitFor(StoryIsPlaying, 1));
+    auto shown = TimeToRead();
+    Play("until MainMenu 1\nwait 1");
+    Tap("PlayButton");
+    ASSERT_TRUE(WaitFor(StoryIsPlaying, 1));
+    shown.merge(TimeToRead());
+    Play("open GasStation FindObject");
+    ASSERT_TRUE(WaitFor(StoryIsPlaying, 1));
+    shown.merge(TimeToRead());
+    EndRoute();
+    OpenLoadScreen();
+    ASSERT_TRUE(WaitFor(StoryIsPlaying, 1));
+    shown.merge(TimeToRead());
+    EXPECT_EQ(shown.size(), 15);
+    for (const auto& [text, seconds] : shown) EXPECT_GE(seconds, SlowReading(text)) << text;
+}
 
 TEST_F(StoryFlowTest, EveryRouteStepHasAMapScriptWithItsText) {
     Restart();
