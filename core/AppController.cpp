@@ -4,6 +4,7 @@
 #include "core/SaveKeys.h"
 #include "core/VraUtils.h"
 #include "core/config/TAGsManager.h"
+#include "core/helpers/Counts.h"
 #include "core/helpers/Scenes.h"
 #include "engine/Services.h"
 #include "engine/assets/Strings.h"
@@ -73,7 +74,7 @@ void AppController::OnCreate() {
     }
     hasRoute = LoadRoute();
     if (hasRoute && Instance == this) ForgetUnfinishedFinalStory();
-    SetSessionCount(SessionCount() + 1);
+    SetSessionCount(Stepped(SessionCount()));
     SetPlayedLevelsRateCount(0);
     Scenes().loaded.Subscribe(this, &AppController::OnSceneWasLoaded);
     VraDebugOut("AppCtrl: creation ends");

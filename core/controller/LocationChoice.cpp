@@ -12,18 +12,7 @@
 #include <functional>
 
 namespace fennow {
-namespace {
-
-/// No location holds more stars than the most, so asking for more would close the way for good.
-int AtMostAllStars(int required, const std::function<std::string()>& source) {
-    const int most = static_cast<int>(GameSettings::starsMax);
-    if (required <= most) return required;
-    VraUtils::VraDebugError(fmt::format("{} asks for {} stars, more than a location can hold; {} are asked instead",
-                                        source(), required, most));
-    return most;
-}
-
-} // namespace
+namespace {} // namespace
 
 using namespace HelpFunctions;
 
@@ -57,18 +46,37 @@ int LocationChoice::GetPreviousStarsForLevel(const std::string& levelName) const
     return LocationElement(levelName).IntAttribute("previousStars", -1);
 }
 
+// No location holds more stars than the most, so asking for more would close the way for good.
+int LocationChoice::AtMostAllStars(int required, const std::string& fault,
+                                   const std::function<std::string()>& source) const {
+    const int most = static_cast<int>(GameSettings::starsMax);
+    if (required <= most) return required;
+    if (IsFirstTimeNamed(fault))
+        VraUtils::VraDebugError(fmt::format("{} asks for {} stars, more than a location can hold; {} are asked instead",
+                                            source(), required, most));
+    return most;
+}
+
+// The stars needed are read whenever the map or a win screen is drawn: each bad figure is named once in a run.
+bool LocationChoice::IsFirstTimeNamed(const std::string& fault) const {
+    return namedStarFaults.insert(fault).second;
+}
+
 int LocationChoice::GetRequiredStarsForLevel(const std::string& levelName) const {
     if (const int given = GetPreviousStarsForLevel(levelName); given >= 0)
-        return AtMostAllStars(given, [&] { return "The game map's previousStars of " + levelName; });
+        return AtMostAllStars(given, "previousStars " + levelName,
+                              [&] { return "The game map's previousStars of " + levelName; });
     const int locationNumber = GetLocationIndex(levelName) + 1;
+    const auto remote = [] { return GetStringConfig(TAGsManager::varRequiredPreviousStars); };
     try {
         const int required = ValueAtThreshold(GetPairsConfig(TAGsManager::varRequiredPreviousStars), locationNumber);
-        return AtMostAllStars(required, [&] {
+        if (required <= static_cast<int>(GameSettings::starsMax)) return required;
+        return AtMostAllStars(required, "remote " + remote(), [&] {
             return fmt::format(R"(The remote value {} "{}", for location {},)", TAGsManager::varRequiredPreviousStars,
-                               GetStringConfig(TAGsManager::varRequiredPreviousStars), locationNumber);
+                               remote(), locationNumber);
         });
     } catch (const std::runtime_error&) {
-        VraUtils::VraDebugError("Error parsing varRequiredPreviousStars");
+        if (IsFirstTimeNamed("remote " + remote())) VraUtils::VraDebugError("Error parsing varRequiredPreviousStars");
         return 0;
     }
 }

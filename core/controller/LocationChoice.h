@@ -3,6 +3,9 @@
 #include "core/controller/RouteProgress.h"
 #include "core/controller/StandRewards.h"
 
+#include <functional>
+#include <set>
+
 namespace fennow {
 
 /// The part of AppController that decides which location may be played, and which comes next.
@@ -32,6 +35,12 @@ public:
 
 private:
     std::string GetReplayLocation() const;
+    /// The figure, or at most the stars that a location can hold. `fault` tells one bad figure from another.
+    int AtMostAllStars(int required, const std::string& fault, const std::function<std::string()>& source) const;
+    bool IsFirstTimeNamed(const std::string& fault) const;
+
+    /// The bad figures of stars needed that have been named in this run.
+    mutable std::set<std::string> namedStarFaults;
 };
 
 } // namespace fennow

@@ -5,6 +5,7 @@
 #include "core/SaveKeys.h"
 #include "core/VraUtils.h"
 #include "core/helpers/Assets.h"
+#include "core/helpers/Counts.h"
 #include "core/helpers/ModeSwitches.h"
 #include "core/helpers/Results.h"
 #include "core/helpers/Scenes.h"
@@ -42,7 +43,7 @@ void EnterLevel(AppController& app, int sceneIndex) {
     app.SetLastPlayedLevel(sceneIndex);
     app.SetLastPlayedGameLevel(sceneIndex);
     app.SetMaxPlayedLevel(sceneIndex);
-    if (app.ShowEndscreen(GetSceneName())) app.SetScenesPlayedFromLastAD(app.ScenesPlayedFromLastAD() + 1);
+    if (app.ShowEndscreen(GetSceneName())) app.SetScenesPlayedFromLastAD(Stepped(app.ScenesPlayedFromLastAD()));
     if (GameSettings::showPrescriptBeforeScene) SetPrescriptEnd();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/AppController.h"
 #include "core/debug/DebugManager.h"
+#include "core/helpers/Counts.h"
 #include "core/helpers/Device.h"
 #include "engine/ui/Text.h"
 #include "gamelogic/items/PickItem.h"
@@ -116,7 +117,7 @@ void DebugManager::OnNoAdsModeValueChanged(bool value) {
 }
 
 void DebugManager::AddCoinsButton() {
-    AppController::Instance->SetCoinsCount(AppController::Instance->CoinsCount() + coinsGift);
+    AppController::Instance->SetCoinsCount(Stepped(AppController::Instance->CoinsCount(), coinsGift));
 }
 
 void DebugManager::AddEnergyButton() {

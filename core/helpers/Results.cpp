@@ -3,6 +3,7 @@
 #include "core/AppController.h"
 #include "core/VraUtils.h"
 #include "core/helpers/Config.h"
+#include "core/helpers/Counts.h"
 #include "engine/Services.h"
 #include "engine/assets/Strings.h"
 #include "gamelogic/modes/GameLogicController.h"
@@ -55,7 +56,7 @@ float InTenths(float stars) {
 }
 
 void CountFullStars() {
-    AppController::Instance->SetAchivMaxStarsLevels(AppController::Instance->AchivMaxStarsLevels() + 1);
+    AppController::Instance->SetAchivMaxStarsLevels(Stepped(AppController::Instance->AchivMaxStarsLevels()));
 }
 
 } // namespace
@@ -128,7 +129,7 @@ void SetPlayedItemsForLevel(const std::string& levelName, const std::vector<std:
         if (std::ranges::find(known, name) != known.end()) continue;
         known.push_back(name);
         added += name + ",";
-        ++count;
+        count = Stepped(count);
     }
     VraUtils::VraDebugOut("saved played items: " + added);
     Prefs().SetString("PlayedItems_" + levelName, Prefs().GetString("PlayedItems_" + levelName) + added);
@@ -181,7 +182,7 @@ int GetLocationPoints(int index) {
     if (index < 0 || index >= std::ssize(points))
         throw std::runtime_error("the remote value openLocationPoints has no pair " + std::to_string(index));
     const auto [most, beyondStars] = points[static_cast<std::size_t>(index)];
-    return std::min(most, Prefs().GetInt("starsCount") + beyondStars);
+    return std::min(most, Stepped(Prefs().GetInt("starsCount"), beyondStars));
 }
 
 } // namespace fennow::HelpFunctions

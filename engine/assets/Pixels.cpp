@@ -16,7 +16,6 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-constexpr int longestSide = 16384;
 constexpr int largeBlock = 4 << 20;
 constexpr int ownMappingBlock = 128 << 10;
 constexpr float full = 255;

@@ -20,6 +20,9 @@ public:
         std::uint8_t a = 0;
     };
 
+    /// No side of a picture may be longer.
+    static constexpr int longestSide = 16384;
+
     Pixels() = default;
     /// Fully transparent.
     Pixels(int pixelWidth, int pixelHeight);

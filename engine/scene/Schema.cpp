@@ -1,5 +1,7 @@
 #include "engine/scene/Schema.h"
 
+#include "engine/platform/Log.h"
+
 namespace engine {
 
 void Description::Fill(void* target, const Blueprint& element, Object& object, const SceneBuilder& builder) const {
@@ -8,6 +10,8 @@ void Description::Fill(void* target, const Blueprint& element, Object& object, c
         if (field == fields.end()) throw std::runtime_error(where + ": " + element.kind + " has no field " + name);
         try {
             field->second(target, value);
+        } catch (const RefusedValue& refusal) {
+            LogError(where + ": " + element.kind + "." + name + ": " + refusal.what());
         } catch (const std::exception& failure) {
             throw std::runtime_error(where + ": " + element.kind + "." + name + ": " + failure.what());
         }

@@ -7,6 +7,12 @@
 
 namespace engine {
 
+/// Thrown by a field's setter for a value that it cannot take, having put a fitting one in its place. The value is
+/// named with the place where it was written, and the build goes on; any other failure of a setter ends the build.
+struct RefusedValue : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// The scene fields and handlers of one class, with the class itself erased.
 class Description {
 public:

@@ -1,6 +1,7 @@
 // A found item's way out of the picture.
 #include "core/AppController.h"
 #include "core/VraUtils.h"
+#include "core/helpers/Counts.h"
 #include "core/helpers/Scenes.h"
 #include "core/ui/AudioManager.h"
 #include "engine/Services.h"
@@ -73,7 +74,7 @@ void RecordCollectible(const std::string& name) {
     const std::string collected = Prefs().GetString("Collectibles_" + level);
     if (Contains("," + collected, "," + name + ",")) return;
     Prefs().SetString("Collectibles_" + level, collected + name + ",");
-    Prefs().SetInt("CollectiblesCount_" + level, Prefs().GetInt("CollectiblesCount_" + level) + 1);
+    Prefs().SetInt("CollectiblesCount_" + level, Stepped(Prefs().GetInt("CollectiblesCount_" + level)));
 }
 
 } // namespace

@@ -131,10 +131,25 @@ void GameLogicFind::ReadLimits() {
     if (!pass) return;
     if (!adjustMaxItemsToFind.empty()) itemsToFind = ItemsForPass(*pass);
     if (drawInactiveLimit > 0) return;
+    const char* key = TAGsManager::adjustInactiveLimit;
     std::string limits;
-    if (PlaysMode(GameType::Difference)) limits = RemoteThresholds(TAGsManager::adjustInactiveLimit_Differences);
-    if (limits.empty()) limits = RemoteThresholds(TAGsManager::adjustInactiveLimit);
-    if (!limits.empty()) drawInactiveLimit = GetValueForPass(*pass, limits);
+    if (PlaysMode(GameType::Difference)) {
+        limits = RemoteThresholds(TAGsManager::adjustInactiveLimit_Differences);
+        if (!limits.empty()) key = TAGsManager::adjustInactiveLimit_Differences;
+    }
+    if (limits.empty()) limits = RemoteThresholds(key);
+    if (!limits.empty()) drawInactiveLimit = InactiveLimitForPass(*pass, key, limits);
+}
+
+// A negative limit would hide every item that is not asked for.
+int GameLogicFind::InactiveLimitForPass(int pass, const char* key, const std::string& limits) {
+    const int limit = GetValueForPass(pass, limits);
+    if (limit >= 0) return limit;
+    const std::string builtIn = BuiltInRemoteDefaults().at(key);
+    VraUtils::VraDebugError(fmt::format(
+        R"(The remote value {} "{}" gives pass {} a limit of {} other items; the built-in "{}" counts instead)", key,
+        limits, pass, limit, builtIn));
+    return GetValueForPass(pass, builtIn);
 }
 
 // A pass with nothing to find would never end.

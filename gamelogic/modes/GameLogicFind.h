@@ -158,6 +158,8 @@ private:
     void ReadLimits();
     /// From the list, or from the built-in one where the list gives this pass nothing.
     int ItemsForPass(int pass);
+    /// From the remote list of that key, or from the built-in one where the list gives this pass a negative limit.
+    int InactiveLimitForPass(int pass, const char* key, const std::string& limits);
     void SetUpCountdown();
     bool IsNeeded(const Ref<Object>& item) const;
     void DropWhatIsNoItem();

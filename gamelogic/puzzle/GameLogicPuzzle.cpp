@@ -6,6 +6,7 @@
 #include "core/ui/LanguageController.h"
 #include "engine/Services.h"
 #include "engine/assets/Numbers.h"
+#include "engine/assets/Pixels.h"
 #include "engine/scene/Schema.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
@@ -14,6 +15,8 @@
 #include "gamelogic/puzzle/PuzzlePick.h"
 #include "gamelogic/rules/GamePlayManager.h"
 #include "gamelogic/taskpanel/TextPanelWorker.h"
+
+#include <fmt/format.h>
 
 namespace fennow {
 
@@ -45,6 +48,18 @@ ItemList PiecesAt(const ItemList& pieces, Vec2 position) {
 
 } // namespace
 
+// The picture of the level is taken at one pixel to the unit.
+void GameLogicPuzzle::SetLevelSize(Vec2 size) {
+    constexpr auto longest = static_cast<float>(Pixels::longestSide);
+    if (size.x > 0 && size.y > 0 && size.x <= longest && size.y <= longest) {
+        levelSize = size;
+        return;
+    }
+    levelSize = usualLevelSize;
+    throw RefusedValue(fmt::format("a picture cannot be {} by {}; {} by {} is taken instead", size.x, size.y,
+                                   usualLevelSize.x, usualLevelSize.y));
+}
+
 void GameLogicPuzzle::Describe(Schema<GameLogicPuzzle>& schema) {
     schema.Field("currentForm", &GameLogicPuzzle::currentForm);
     schema.Field("allActiveItems", &GameLogicPuzzle::allActiveItems);
@@ -53,7 +68,7 @@ void GameLogicPuzzle::Describe(Schema<GameLogicPuzzle>& schema) {
     schema.Field("rects", &GameLogicPuzzle::rects);
     schema.Field("puzzleFonSize", &GameLogicPuzzle::puzzleFonSize);
     schema.Field("textureUnscaledSize", &GameLogicPuzzle::textureUnscaledSize);
-    schema.Field("levelSize", &GameLogicPuzzle::levelSize);
+    schema.Field("levelSize", &GameLogicPuzzle::SetLevelSize);
     schema.Field("puzzlePrefab", &GameLogicPuzzle::puzzlePrefab);
     schema.Field("items", &GameLogicPuzzle::items);
     schema.Field("autoPuzzleList", &GameLogicPuzzle::autoPuzzleList);

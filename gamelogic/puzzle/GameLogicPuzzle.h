@@ -92,6 +92,11 @@ private:
     PuzzleForm currentForm = PuzzleForm::square;
     Template puzzlePrefab;
     std::vector<ExclusiveGroup> exclusiveGroups;
+    /// The size of most locations, taken in place of one that no picture can have.
+    static constexpr Vec2 usualLevelSize{2560, 1440};
+
+    void SetLevelSize(Vec2 size);
+
     Vec2 levelSize;
     /// The visible region of the picture, in level units.
     Vec2 puzzleFonSize;

@@ -2,6 +2,7 @@
 
 #include "core/AppController.h"
 #include "core/VraUtils.h"
+#include "core/helpers/Counts.h"
 #include "core/helpers/ModeSwitches.h"
 #include "core/helpers/Results.h"
 #include "core/helpers/Scenes.h"
@@ -40,15 +41,15 @@ void PutAwayExtraHint() {
 void CountAchievements() {
     AppController& app = *AppController::Instance;
     if (const Ref<GameLogicFind> mode = GameLogicFind::Running(); mode && mode->countBlackScreen == 0)
-        app.SetAchivLevelsWithoutBlackScreen(app.AchivLevelsWithoutBlackScreen() + 1);
+        app.SetAchivLevelsWithoutBlackScreen(Stepped(app.AchivLevelsWithoutBlackScreen()));
     if (GameButtonsPanel::Instance && GameButtonsPanel::Instance->countHint == 0)
-        app.SetAchivLevelsWithoutHint(app.AchivLevelsWithoutHint() + 1);
+        app.SetAchivLevelsWithoutHint(Stepped(app.AchivLevelsWithoutHint()));
 }
 
 void CrossBridge() {
     AppController& app = *AppController::Instance;
     HelpFunctions::SetStarsForLevel(HelpFunctions::GetSceneName(), bridgeStars);
-    app.SetMaxPlayedLevel(app.LastPlayedLevel() + 1);
+    app.SetMaxPlayedLevel(Stepped(app.LastPlayedLevel()));
 
     const bool skipsMap = app.IsSkipMap();
     const bool onRoute = app.CheckOnRoute();
@@ -132,7 +133,7 @@ void EndGame::OpenWinscreen() {
     if (EndScreenController::Instance) EndScreenController::Instance->ScoreAndStarsCalculation();
 
     AppController& app = *AppController::Instance;
-    app.SetPlayedLevelsRateCount(app.PlayedLevelsRateCount() + 1);
+    app.SetPlayedLevelsRateCount(Stepped(app.PlayedLevelsRateCount()));
     app.CheckRateDialog();
 }
 

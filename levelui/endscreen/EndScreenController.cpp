@@ -2,6 +2,7 @@
 
 #include "core/AppController.h"
 #include "core/VraUtils.h"
+#include "core/helpers/Counts.h"
 #include "core/helpers/Results.h"
 #include "core/helpers/Scenes.h"
 #include "core/ui/AudioManager.h"
@@ -67,10 +68,10 @@ void EndScreenController::OnCreate() {
 
 void EndScreenController::CountPass() const {
     AppController& app = *AppController::Instance;
-    app.SetMaxPlayedLevel(app.LastPlayedLevel() + 1);
+    app.SetMaxPlayedLevel(Stepped(app.LastPlayedLevel()));
     if (app.CheckOnRoute()) app.SetCurrentStep();
     if (!app.hasRoute && HelpFunctions::GetPassCountForLevel(sceneBuildName) == 0)
-        Prefs().SetInt("PassedLevelsCount", Prefs().GetInt("PassedLevelsCount") + 1);
+        Prefs().SetInt("PassedLevelsCount", Stepped(Prefs().GetInt("PassedLevelsCount")));
     HelpFunctions::SetPassCountForLevel(sceneBuildName);
 }
 

@@ -4,6 +4,7 @@
 #include "core/VraUtils.h"
 #include "core/config/TAGsManager.h"
 #include "core/helpers/Config.h"
+#include "core/helpers/Counts.h"
 #include "core/helpers/Results.h"
 #include "core/helpers/Scenes.h"
 #include "core/helpers/Shortcuts.h"
@@ -106,7 +107,7 @@ void EndScreenController::GrantStars(int count, float gain) {
         HelpFunctions::SetStarsForLevel(sceneBuildName, gain);
         Start(NewStarsAnimation(before, HelpFunctions::GetStarsForLevel(sceneBuildName)));
     } else {
-        Prefs().SetInt("starsCount", Prefs().GetInt("starsCount") + count);
+        Prefs().SetInt("starsCount", Stepped(Prefs().GetInt("starsCount"), count));
         HelpFunctions::SetStarsForLevel(sceneBuildName, static_cast<float>(count));
         Start(StarsAnimation(count));
     }

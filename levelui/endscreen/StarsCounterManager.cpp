@@ -1,6 +1,7 @@
 #include "levelui/endscreen/StarsCounterManager.h"
 
 #include "core/VraUtils.h"
+#include "core/helpers/Counts.h"
 #include "engine/Services.h"
 #include "engine/scene/Schema.h"
 
@@ -39,7 +40,7 @@ void StarsCounterManager::OnStart() {
 }
 
 void StarsCounterManager::AddNewStars() {
-    ++starsCount;
+    starsCount = Stepped(starsCount);
     ShowCount();
     Prefs().SetInt(shownKey, Prefs().GetInt("starsCount"));
 }

@@ -3,6 +3,7 @@
 #include "core/AppController.h"
 #include "core/VraUtils.h"
 #include "core/debug/DebugManager.h"
+#include "core/helpers/Counts.h"
 #include "core/helpers/Scenes.h"
 #include "engine/Services.h"
 #include "engine/assets/Numbers.h"
@@ -22,7 +23,7 @@ bool TakeTypedPass(const std::string& location) {
         VraUtils::VraDebugWarning("The pass index \"" + input->Value() + "\" is not a whole number");
         return false;
     }
-    if (!location.empty()) Prefs().SetInt("FindGame" + location, *pass - 1);
+    if (!location.empty()) Prefs().SetInt("FindGame" + location, Stepped(*pass, -1));
     input->SetValue("");
     Prefs().Save();
     return true;

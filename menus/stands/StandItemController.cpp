@@ -2,6 +2,7 @@
 
 #include "core/AppController.h"
 #include "core/helpers/Assets.h"
+#include "core/helpers/Counts.h"
 #include "core/helpers/Results.h"
 #include "core/helpers/Shortcuts.h"
 #include "core/ui/KeyInputManager.h"
@@ -23,7 +24,7 @@ using GameSettings::LootboxRarity;
 /// An artefact is only a picture, and picture hints have no limit.
 void Grant(const Award& award) {
     AppController& app = *AppController::Instance;
-    if (award.Type == AwardType::Energy) app.SetEnergyCount(app.EnergyCount() + ParseInt(award.Value));
+    if (award.Type == AwardType::Energy) app.SetEnergyCount(Stepped(app.EnergyCount(), ParseInt(award.Value)));
     if (award.Type == AwardType::Puzzle) Prefs().SetInt("location_" + award.Value + "_unlocked", 1);
 }
 

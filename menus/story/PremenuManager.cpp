@@ -4,6 +4,7 @@
 #include "core/VraUtils.h"
 #include "core/config/RemoteKeys.h"
 #include "core/helpers/Config.h"
+#include "core/helpers/Counts.h"
 #include "core/helpers/Scenes.h"
 #include "core/ui/KeyInputManager.h"
 #include "engine/Services.h"
@@ -44,7 +45,7 @@ void PremenuManager::OnStart() {
         KeyInputManager::Instance->ActivateDialog(crossPromoPanel);
         return;
     }
-    Prefs().SetInt(sessionsKey, sessions + 1);
+    Prefs().SetInt(sessionsKey, Stepped(sessions));
     CallLater(secondsBeforeTaps, [this] { readyToSkip = true; });
     Start(Leave(GameSettings::timeBeforeClosePremenu));
 }

@@ -86,7 +86,8 @@ TEST_F(RouteTest, StarsHoldBackTheNextLocation) {
     Server().served = {{"varRequiredPreviousStars", "1:x"}};
     Restart();
     EXPECT_EQ(App().GetRequiredStarsForLevel("Loft"), 0);
-    EXPECT_THAT(TakeErrors(), ElementsAre("Error parsing varRequiredPreviousStars"));
+    EXPECT_EQ(App().GetRequiredStarsForLevel("Shop"), 0);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Error parsing varRequiredPreviousStars")) << "once for one value";
 }
 
 TEST_F(RouteTest, NoLocationAsksForMoreStarsThanALocationHolds) {
@@ -99,8 +100,10 @@ TEST_F(RouteTest, NoLocationAsksForMoreStarsThanALocationHolds) {
     SetStarsForLevel("GasStation", 2);
     EXPECT_EQ(App().GetLocationOnRoute(), "Shop");
     EXPECT_EQ(App().GetRequiredStarsForLevel("Shop"), 5);
+    EXPECT_EQ(App().GetRequiredStarsForLevel("MansionYard"), 5);
+    // Read on every drawing of the map, and named once.
     EXPECT_THAT(TakeErrors(),
-                Contains(HasSubstr(R"(varRequiredPreviousStars "1:6", for location 2, asks for 6 stars)")));
+                ElementsAre(HasSubstr(R"(varRequiredPreviousStars "1:6", for location 2, asks for 6 stars)")));
 }
 
 TEST_F(RouteTest, DifferencesAndPairsHaveTheirOwnChoiceOfReplay) {

@@ -155,6 +155,20 @@ TEST_F(WinScreen, WithStarsPerPassTheCounterRollsOn) {
     EXPECT_FLOAT_EQ(strip.Position().y, before + 4 * 13) << "a cell of 40 takes four steps";
 }
 
+// A damaged or hand-edited save may hold the largest number; one more win must not turn it negative.
+TEST_F(WinScreen, CountsAtTheLargestNumberStayThere) {
+    constexpr int largest = std::numeric_limits<int>::max();
+    const Flipped flipped(GameSettings::useNewStarsLogic, false);
+    constexpr std::array counts{"SessionsCount",          "ScenesPlayedFromLastAD",        "AchivLevelsWithoutHint",
+                                "PlayedItemsCount_Study", "AchivLevelsWithoutBlackScreen", "starsCount",
+                                "startStarsCount"};
+    for (const char* key : counts) platform.preferences->SetInt(key, largest);
+    Enter("Study");
+    Win();
+    Wait(3);
+    for (const char* key : counts) EXPECT_EQ(Prefs().GetInt(key), largest) << key;
+}
+
 class Prompt : public LevelUiTest {
 protected:
     Ref<PromptPanelManager> WinIn(const std::string& location) {

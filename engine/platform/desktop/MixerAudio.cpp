@@ -49,10 +49,9 @@ public:
         Mix_AllocateChannels(channelCount);
         int rate = 0, channels = 0;
         Uint16 format = 0;
-        if (Mix_QuerySpec(&rate, &format, &channels) != 0 && format == AUDIO_F32SYS) {
-            limiter = std::make_unique<Limiter>(rate, channels);
-            Mix_SetPostMix(LimitMix, limiter.get());
-        }
+        Mix_QuerySpec(&rate, &format, &channels);
+        limiter = LimiterFor(rate, format, channels);
+        if (limiter) Mix_SetPostMix(LimitMix, limiter.get());
     }
 
     ~MixerAudio() override {
@@ -154,6 +153,15 @@ private:
 };
 
 } // namespace
+
+std::unique_ptr<Limiter> LimiterFor(int sampleRate, std::uint16_t format, int channels) {
+    if (format == AUDIO_F32SYS && sampleRate > 0 && channels > 0)
+        return std::make_unique<Limiter>(sampleRate, channels);
+    LogWarning(fmt::format("The sound device takes no floating-point samples (format {:#x}); without the limiter, "
+                           "loud moments may clip.",
+                           format));
+    return nullptr;
+}
 
 std::unique_ptr<Audio> MakeMixerAudio() {
     const bool started = Hushed([] { return SDL_InitSubSystem(SDL_INIT_AUDIO); }) == 0;

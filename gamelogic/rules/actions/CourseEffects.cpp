@@ -1,5 +1,6 @@
 #include "core/AppController.h"
 #include "core/VraUtils.h"
+#include "core/helpers/Counts.h"
 #include "core/helpers/ModeSwitches.h"
 #include "core/helpers/Results.h"
 #include "core/helpers/Scenes.h"
@@ -38,7 +39,7 @@ void OpenTarget(const Cue& cue) {
     AppController& app = *AppController::Instance;
     GamePlayManager::Report(Rule::ET_didSceneCompleted);
     HelpFunctions::SetStarsForLevel(HelpFunctions::GetSceneName(), 1);
-    if (app.MaxPlayedLevel() <= app.LastPlayedLevel()) app.SetMaxPlayedLevel(app.LastPlayedLevel() + 1);
+    if (app.MaxPlayedLevel() <= app.LastPlayedLevel()) app.SetMaxPlayedLevel(Stepped(app.LastPlayedLevel()));
 
     if (!app.CheckOnRoute()) {
         PayForCurrentStep(app);

@@ -4,6 +4,7 @@
 #include "tests/support/CapturedLog.h"
 #include "tests/support/TemporaryFolder.h"
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 #include <sndfile.h>
 
@@ -39,9 +40,9 @@ std::vector<float> Tone(float amplitude, int frames) {
     return samples;
 }
 
-std::string Wav(const std::vector<float>& samples) {
+std::string Encoded(int format, const std::vector<float>& samples) {
     const TemporaryFolder folder;
-    SF_INFO info = {.samplerate = 44100, .channels = 2, .format = wav};
+    SF_INFO info = {.samplerate = 44100, .channels = 2, .format = format};
     SNDFILE* file = sf_open((folder / "sound").c_str(), SFM_WRITE, &info);
     sf_write_float(file, samples.data(), static_cast<sf_count_t>(samples.size()));
     sf_close(file);
@@ -52,6 +53,38 @@ float Peak(std::span<const float> samples) {
     float peak = 0;
     for (const float sample : samples) peak = std::max(peak, std::abs(sample));
     return peak;
+}
+
+/// A quiet tone, a burst of that amplitude far over full scale, and the quiet tone for that many frames more.
+std::vector<float> Burst(float amplitude, int framesAfter) {
+    std::vector<float> input = Tone(0.5f, 4410);
+    for (const auto& [level, frames] : {std::pair(amplitude, 4410), std::pair(0.5f, framesAfter)}) {
+        const std::vector<float> part = Tone(level, frames);
+        input.insert(input.end(), part.begin(), part.end());
+    }
+    return input;
+}
+
+/// Taken in pieces of uneven size, as the device asks for them.
+std::vector<float> Limited(std::vector<float> samples, Limiter& limiter) {
+    for (size_t start = 0; start < samples.size(); start += 2 * 37)
+        limiter.Process(std::span(samples).subspan(start, std::min<size_t>(2 * 37, samples.size() - start)));
+    return samples;
+}
+
+/// The least ratio of peak to root mean square over the stretches of 10 ms that are loud. A tone has the square root
+/// of 2 however it is turned down; flattened tops, the mark of clipping, bring it down towards 1.
+float LeastCrestOfLoudParts(std::span<const float> samples) {
+    constexpr size_t stretch = 2 * 441;
+    float least = std::numeric_limits<float>::infinity();
+    for (size_t start = 0; start + stretch <= samples.size(); start += stretch) {
+        const auto part = samples.subspan(start, stretch);
+        if (Peak(part) < 0.5f * Limiter::ceiling) continue;
+        double squares = 0;
+        for (const float sample : part) squares += double(sample) * sample;
+        least = std::min(least, Peak(part) / static_cast<float>(std::sqrt(squares / stretch)));
+    }
+    return least;
 }
 
 std::unique_ptr<Audio> MixerOn(const char* driver) {
@@ -103,17 +136,9 @@ TEST(Audio, ABrokenFileIsAnErrorThatNamesIt) {
 }
 
 TEST(Audio, TheLimiterPassesQuietSoundAndHoldsLoudSoundBelowFullScale) {
-    // A quiet tone, then a burst far over full scale, then the quiet tone again.
-    std::vector<float> input = Tone(0.5f, 4410);
-    for (const auto& [amplitude, frames] : {std::pair(1.8f, 4410), std::pair(0.5f, 22050)}) {
-        const std::vector<float> part = Tone(amplitude, frames);
-        input.insert(input.end(), part.begin(), part.end());
-    }
-    // Taken in pieces of uneven size, as the device asks for them.
+    const std::vector<float> input = Burst(1.8f, 3 * 44100);
     Limiter limiter(44100, 2);
-    std::vector<float> output = input;
-    for (size_t start = 0; start < output.size(); start += 2 * 37)
-        limiter.Process(std::span(output).subspan(start, std::min<size_t>(2 * 37, output.size() - start)));
+    const std::vector<float> output = Limited(input, limiter);
 
     const auto delay = static_cast<size_t>(2 * limiter.Delay());
     const auto heard = [&](size_t from, size_t to) { return std::span(output).subspan(from + delay, to - from); };
@@ -121,8 +146,28 @@ TEST(Audio, TheLimiterPassesQuietSoundAndHoldsLoudSoundBelowFullScale) {
     EXPECT_TRUE(std::ranges::equal(heard(0, 8000), played(0, 8000)));
     EXPECT_LE(Peak(output), Limiter::ceiling);
     EXPECT_GT(Peak(heard(8820, 17640)), 0.95f * Limiter::ceiling);
-    // Less than half a second after the burst the quiet tone is back at its own level.
-    EXPECT_NEAR(Peak(heard(input.size() - 8820, input.size() - delay)), 0.5f, 0.01f);
+    // Less than half a second after the burst the quiet tone is back at its own level, and in the end it is whole.
+    EXPECT_NEAR(Peak(heard(17640 + 44100, 17640 + 2 * 44100)), 0.5f, 0.01f);
+    const size_t end = input.size() - delay;
+    EXPECT_TRUE(std::ranges::equal(heard(end - 44100, end), played(end - 44100, end)));
+}
+
+TEST(Audio, NoBurstComesOutAboveTheCeiling) {
+    std::vector<float> over;
+    for (int hundredths = 100; hundredths <= 400; ++hundredths) {
+        const float amplitude = static_cast<float>(hundredths) / 100;
+        Limiter limiter(44100, 2);
+        if (Peak(Limited(Burst(amplitude, 4410), limiter)) > Limiter::ceiling) over.push_back(amplitude);
+    }
+    EXPECT_THAT(over, testing::IsEmpty());
+}
+
+TEST(Audio, WithoutFloatingPointSamplesTheLimiterCannotRunAndSaysSo) {
+    const CapturedLog log;
+    EXPECT_FALSE(LimiterFor(44100, AUDIO_S16SYS, 2));
+    EXPECT_THAT(log.lines, testing::ElementsAre(HasSubstr("without the limiter")));
+    EXPECT_TRUE(LimiterFor(44100, AUDIO_F32SYS, 2));
+    EXPECT_THAT(log.lines, testing::SizeIs(1));
 }
 
 TEST(Audio, MusicAndEffectsTogetherNeverClip) {
@@ -132,9 +177,12 @@ TEST(Audio, MusicAndEffectsTogetherNeverClip) {
         const auto audio = MixerOn("disk");
         unsetenv("SDL_DISKAUDIOFILE");
         ASSERT_FALSE(dynamic_cast<SilentAudio*>(audio.get()));
-        const auto loud = audio->Load("loud", Wav(Tone(0.8f, 44100 / 4)));
-        audio->Play(loud, 1, false);
-        audio->Play(loud, 1, false);
+        // Long enough to be streamed, as music is.
+        const auto music = audio->Load("music", Encoded(ogg, Tone(0.5f, 11 * 44100)));
+        const auto effect = audio->Load("effect", Encoded(wav, Tone(0.8f, 44100 / 4)));
+        audio->Play(music, 1, true);
+        audio->Play(effect, 1, false);
+        audio->Play(effect, 1, false);
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
     }
     // The device writes what the mixer gives it, as floating point.
@@ -143,6 +191,8 @@ TEST(Audio, MusicAndEffectsTogetherNeverClip) {
     std::memcpy(written.data(), bytes.data(), written.size() * sizeof(float));
     EXPECT_GT(Peak(written), 0.95f * Limiter::ceiling);
     EXPECT_LE(Peak(written), Limiter::ceiling);
+    // Turned down, never cut off: a sum clipped before the limiter would come out with flat tops.
+    EXPECT_GT(LeastCrestOfLoudParts(written), 1.3f);
 }
 
 } // namespace

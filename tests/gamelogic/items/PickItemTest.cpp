@@ -106,6 +106,14 @@ TEST_F(PickItemTest, CollectiblesAreCountedOnceByTheirWholeNames) {
     EXPECT_EQ(Prefs().GetInt("CollectiblesCount_Study"), 2);
 }
 
+TEST_F(PickItemTest, ACollectibleCountAtTheLargestNumberStaysThere) {
+    AddItem("coin", R"(isCollectible="true")", "key");
+    Saved().SetInt("CollectiblesCount_Study", std::numeric_limits<int>::max());
+    Open();
+    bot::Solve(*this);
+    EXPECT_EQ(Prefs().GetInt("CollectiblesCount_Study"), std::numeric_limits<int>::max());
+}
+
 TEST_F(PickItemTest, OnlyTwoOfAGroupMakeAPair) {
     AddItem("coin", R"(group="1")", "gem");
     AddItem("star", R"(group="1")", "gem");

@@ -1,3 +1,4 @@
+#include "engine/platform/scripted/ScriptedPlatform.h"
 #include "engine/ui/Text.h"
 #include "gamelogic/items/PickItem.h"
 #include "gamelogic/modes/GameLogicDifference.h"
@@ -135,6 +136,16 @@ TEST_F(Differences, AChangedLookIsFoundByTappingEitherHalf) {
     Step(2);
     EXPECT_EQ(Mode().selectedItemsCount, before - 1);
     EXPECT_TRUE(right->Parent()->FindChild("Circle") && Twin(right)->Parent()->FindChild("Circle"));
+}
+
+TEST_F(Differences, ANegativeRemoteLimitOfOtherPairsGivesWayToTheBuiltInOne) {
+    files.Write("Levels/Study.xml", R"(<scene name="Study" game_type="list" itemScore="100"/>)");
+    As<ScriptedRemoteConfig>(platform.remoteConfig).served["adjustInactiveLimit_Differences"] = "1:-2";
+    Begin(0);
+    EXPECT_EQ(Mode().drawInactiveLimit, 10);
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr("adjustInactiveLimit_Differences"),
+                                                    testing::HasSubstr(R"("1:-2")"), testing::HasSubstr("pass 1"))));
 }
 
 TEST_F(Differences, RemovingTheLastByRuleLeavesTheEndToTheRules) {

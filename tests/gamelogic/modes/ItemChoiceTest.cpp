@@ -131,6 +131,16 @@ TEST_F(ItemChoiceTest, NameTwinsAndItemsBeyondTheLimitAreHidden) {
     EXPECT_EQ(CountShown(things), 1 + 3);
 }
 
+TEST_F(ItemChoiceTest, ANegativeRemoteLimitOfOtherItemsGivesWayToTheBuiltInOne) {
+    AddItems(10);
+    files.Write("Levels/Study.xml", R"(<scene name="Study" game_type="list" itemScore="100"/>)");
+    Saved().SetString("adjustInactiveLimit", "1:-2");
+    Open();
+    EXPECT_EQ(CountShown(things), 10) << "the built-in limit of the first pass leaves the four others in sight";
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(AllOf(HasSubstr("adjustInactiveLimit"), HasSubstr(R"("1:-2")"), HasSubstr("pass 1"))));
+}
+
 TEST_F(ItemChoiceTest, TheStorysItemIsAskedForOnlyOnItsStep) {
     AddItem("coin");
     AddItem("star", R"(routeStep="7")");

@@ -223,6 +223,17 @@ TEST_F(Puzzle, APreparedPictureIsCutByTheSceneOrElseAutomatically) {
     }
 }
 
+TEST_F(Puzzle, ALevelSizeThatNoPictureCanHaveIsNamedWhereItIsWrittenAndTheUsualOneServes) {
+    WriteScene(R"(levelSize="99999999999")");
+    Restart();
+    Reenter("Study", GameType::Puzzle);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("Scenes/Study.xml:"),
+                                                                  testing::HasSubstr("levelSize"),
+                                                                  testing::HasSubstr("100000000000 by 100000000000"),
+                                                                  testing::HasSubstr("2560 by 1440"))));
+    EXPECT_FALSE(Board().allActiveItems.empty());
+}
+
 TEST_F(Puzzle, TheAtticIsAPuzzleWhateverModeWasChosen) {
     Enter("Attic", GameType::DarkMode);
     ASSERT_TRUE(GameLogicPuzzle::Instance);
