@@ -86,11 +86,7 @@ void GameLogicDifference::CreateSelectedItemsList() {
         AddItems(levelRight);
     else if (const ItemList* list = HandMadeList(HelpFunctions::GetPassCountForLevel(level) + 1))
         AddItems(*list);
-    if (selectedItemsRight.empty()) {
-        // A returning player is never asked for fewer differences than the last hand-made list asked.
-        itemsToFind = std::max(itemsToFind, CountOf(fourthElements));
-        AddRandomItemsToSelectedItems(levelRight);
-    }
+    if (selectedItemsRight.empty()) AddRandomItemsToSelectedItems(levelRight);
 
     playedItemsNames = HelpFunctions::GetElementsImageNames(selectedItemsRight);
     selectedItemsCount = CountOf(selectedItemsRight);

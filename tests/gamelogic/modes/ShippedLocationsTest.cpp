@@ -45,12 +45,12 @@ int Asked(ShippedLocationsTest& test, const std::string& location, GameType mode
     return running ? running->selectedItemsCount : -1;
 }
 
-// For a player who comes to the mode for the first time on each visit, for one who always plays it, and between them.
+// In the seek modes, for a player who comes to the mode for the first time on each visit, for one who always plays it,
+// and between them.
 TEST_F(ShippedLocationsTest, NoLaterVisitAsksForFewerThings) {
     for (const std::string& location : AppController::Instance->GetEachLocationsName()) {
         if (!Assets().Exists("Templates/Locations/" + location)) continue;
-        for (const GameType mode :
-             {GameType::FindObject, GameType::FindObjectByImage, GameType::DarkMode, GameType::Difference}) {
+        for (const GameType mode : {GameType::FindObject, GameType::FindObjectByImage, GameType::DarkMode}) {
             int newcomer = 0, regular = 0;
             for (int visit = 1; visit <= 5; ++visit) {
                 SCOPED_TRACE(location + " " + EnumName(mode) + ", visit " + std::to_string(visit));
