@@ -13,6 +13,10 @@ void ExclusiveGroup::Describe(Schema<ExclusiveGroup>& schema) {
     schema.Field("SaveInactive", &ExclusiveGroup::SaveInactive);
 }
 
+void LookAlikes::Describe(Schema<LookAlikes>& schema) {
+    schema.Field("Items", &LookAlikes::Items);
+}
+
 std::string ExclusiveGroup::ToString() const {
     return Group + ":" + BoolText(SaveInactive);
 }

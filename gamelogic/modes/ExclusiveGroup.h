@@ -18,4 +18,11 @@ struct ExclusiveGroup {
     bool SaveInactive = false;
 };
 
+/// Things whose silhouettes a player takes for one another: the silhouette mode asks for at most one of them.
+struct LookAlikes {
+    static void Describe(Schema<LookAlikes>& schema);
+
+    ItemList Items;
+};
+
 } // namespace fennow

@@ -52,6 +52,7 @@ void GameLogicFind::Describe(Schema<GameLogicFind>& schema) {
     schema.Field("thirdElements", &GameLogicFind::thirdElements);
     schema.Field("fourthElements", &GameLogicFind::fourthElements);
     schema.Field("exclusiveGroups", &GameLogicFind::exclusiveGroups);
+    schema.Field("lookAlikes", &GameLogicFind::lookAlikes);
     schema.Field("rects", &GameLogicFind::rects);
     schema.Field("currentRect", &GameLogicFind::currentRect);
     schema.Field("levelSize", &GameLogicFind::levelSize);

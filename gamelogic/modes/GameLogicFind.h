@@ -42,6 +42,9 @@ public:
     ItemList AddItems(const ItemList& items, const ItemList* startItems, int maxItems);
     void FillItemsLists(ItemList& items, ItemList& used, ItemList& unused, ItemList& unusedInGroups);
     int GetSelectedItemCount(const std::string& itemName) const;
+    /// In the silhouette mode: one of `chosen`, under another name, has an outline that the player takes for the
+    /// item's.
+    bool HasLookAlikeIn(const ItemList& chosen, const Ref<Object>& item) const;
 
     // The task panel.
     Ref<TextPanelWorker> TaskPanel() const;
@@ -86,6 +89,7 @@ public:
     ItemList thirdElements;
     ItemList fourthElements;
     std::vector<ExclusiveGroup> exclusiveGroups;
+    std::vector<LookAlikes> lookAlikes;
     Ref<Object> selectedItemToHint;
     /// The picture names of this pass's items.
     std::vector<std::string> playedItemsNames;

@@ -124,6 +124,8 @@ void GameLogicFind::ChooseItems() {
         const int wanted = std::max(itemsToFind, CountOf(*list)) - CountOf(selectedItems);
         Append(selectedItems, AddItems(*list, &selectedItems, wanted));
     } else if (!allActiveItems.empty()) {
+        // A returning player is never asked for fewer things than the last hand-made list asked in this mode.
+        itemsToFind = std::max(itemsToFind, CountOf(fourthElements));
         VraDebugOut("Add random items to active list");
         VraDebugOut("Scene has been loaded " + loaded);
         AddRandomItemsToSelectedItems(itemsToFind - CountOf(selectedItems));

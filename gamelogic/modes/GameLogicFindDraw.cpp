@@ -136,13 +136,26 @@ ItemList GameLogicFind::AddItems(const ItemList& items, const ItemList* startIte
     std::set<const ExclusiveGroup*> visited;
     for (const Ref<Object>& candidate : candidates) {
         if (CountOf(chosen) - CountOf(selectedItems) >= maxItems) break;
-        if (!candidate || Holds(chosen, candidate)) continue;
+        if (!candidate || Holds(chosen, candidate) || HasLookAlikeIn(chosen, candidate)) continue;
         bool isTaken = !IsInGroup(candidate);
         for (const ExclusiveGroup* group : GetGroup(candidate))
             if (visited.insert(group).second && NarrowDown(*group, candidate, chosen) == candidate) isTaken = true;
         if (isTaken) chosen.push_back(candidate);
     }
     return {chosen.begin() + CountOf(selectedItems), chosen.end()};
+}
+
+bool GameLogicFind::HasLookAlikeIn(const ItemList& chosen, const Ref<Object>& item) const {
+    if (!isFindImage) return false;
+    const std::string& name = item->Get<PickItem>()->itemName;
+    const auto isOther = [&name](const Ref<Object>& other) {
+        return other && other->Get<PickItem>()->itemName != name;
+    };
+    return std::ranges::any_of(lookAlikes, [&](const LookAlikes& set) {
+        return Holds(set.Items, item) && std::ranges::any_of(chosen, [&](const Ref<Object>& other) {
+                   return isOther(other) && Holds(set.Items, other);
+               });
+    });
 }
 
 } // namespace fennow

@@ -94,6 +94,38 @@ TEST_F(ItemChoiceTest, UnfitItemsStayAwayEvenFromAHandMadeList) {
     EXPECT_THAT(Wanted(), UnorderedElementsAre("coin", "star", "lock"));
 }
 
+TEST_F(ItemChoiceTest, TheSilhouettesNeverAskTwoLookAlikesTogether) {
+    AddItems(10);
+    const std::string records = R"(<lookAlikes Items="/LevelCanvas/coin, /LevelCanvas/star"/>
+        <lookAlikes Items="/LevelCanvas/lock, /LevelCanvas/clock, /LevelCanvas/cog"/>)";
+    Saved().SetInt("FindGameStudy", 4);
+    for (const auto& [mode, asked] : {std::pair{GameType::FindObject, 10}, {GameType::FindObjectByImage, 7}}) {
+        for (int visit = 0; visit < 5; ++visit) {
+            Open(mode, R"(adjustMaxItemsToFind="1:10")", records);
+            EXPECT_THAT(Wanted(), SizeIs(asked)) << static_cast<int>(mode);
+        }
+    }
+    // A hand-made list made by hand is kept to the same rule.
+    Prefs().DeleteKey("FindGameStudy");
+    Open(GameType::FindObjectByImage, R"(firstElements="/LevelCanvas/coin, /LevelCanvas/star, /LevelCanvas/hand")",
+         records);
+    EXPECT_THAT(Wanted(), AllOf(SizeIs(2), Contains("hand")));
+}
+
+TEST_F(ItemChoiceTest, ChanceAsksNoFewerThanTheLastHandMadeList) {
+    AddItems(10);
+    const std::string lists = R"(fourthElements="/LevelCanvas/coin, /LevelCanvas/star, /LevelCanvas/lock,
+        /LevelCanvas/clock, /LevelCanvas/cog, /LevelCanvas/energy, /LevelCanvas/hand")";
+    for (const GameType mode : {GameType::FindObject, GameType::FindObjectByImage, GameType::DarkMode}) {
+        Saved().SetInt("FindGameStudy", 3);
+        Open(mode, lists);
+        EXPECT_THAT(Wanted(), SizeIs(7)) << static_cast<int>(mode);
+        Prefs().SetInt("FindGameStudy", 4);
+        Open(mode, lists);
+        EXPECT_THAT(Wanted(), SizeIs(7)) << static_cast<int>(mode);
+    }
+}
+
 TEST_F(ItemChoiceTest, ChancePrefersPrimeItemsAndTheUnplayedAlternativesOfAGroup) {
     AddItems(9);
     AddItem("info", R"(isPrime="true")");

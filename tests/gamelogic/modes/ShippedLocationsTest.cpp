@@ -1,3 +1,4 @@
+#include "core/helpers/Results.h"
 #include "gamelogic/items/PickItem.h"
 #include "gamelogic/modes/GameLogicFindPair.h"
 #include "tests/support/SmallLevel.h"
@@ -27,6 +28,40 @@ TEST_F(ShippedLocationsTest, EveryItemCanBeTappedWithAllTheOthersAround) {
         for (const Ref<Object>& item : mode->allActiveItems) {
             while (bot::ClearTheWay(*this)) Wait(1);
             EXPECT_TRUE(!item->IsActive() || bot::Reach(*this, item)) << location << ": " << item->Name();
+        }
+    }
+}
+
+/// What a visit asks, given how often the location was completed in all and in this mode; -1 where the location is
+/// played by its own rules.
+int Asked(ShippedLocationsTest& test, const std::string& location, GameType mode, int passes, int passesInMode) {
+    if (passes == 0)
+        Prefs().DeleteKey("FindGame" + location);
+    else
+        Prefs().SetInt("FindGame" + location, passes);
+    Prefs().SetInt(location + "_mode" + EnumName(mode), passesInMode);
+    bot::Open(test, location, mode);
+    const Ref<GameLogicFind> running = GameLogicFind::Running();
+    return running ? running->selectedItemsCount : -1;
+}
+
+// In the seek modes, for a player who comes to the mode for the first time on each visit, for one who always plays it,
+// and between them.
+TEST_F(ShippedLocationsTest, NoLaterVisitAsksForFewerThings) {
+    for (const std::string& location : AppController::Instance->GetEachLocationsName()) {
+        if (!Assets().Exists("Templates/Locations/" + location)) continue;
+        for (const GameType mode : {GameType::FindObject, GameType::FindObjectByImage, GameType::DarkMode}) {
+            int newcomer = 0, regular = 0;
+            for (int visit = 1; visit <= 5; ++visit) {
+                SCOPED_TRACE(location + " " + EnumName(mode) + ", visit " + std::to_string(visit));
+                const int first = Asked(*this, location, mode, visit - 1, 0);
+                if (first < 0) break;
+                const int again = visit == 1 ? first : Asked(*this, location, mode, visit - 1, visit - 1);
+                EXPECT_GE(first, newcomer);
+                EXPECT_GE(again, regular);
+                EXPECT_GE(again, first);
+                std::tie(newcomer, regular) = std::pair(first, again);
+            }
         }
     }
 }

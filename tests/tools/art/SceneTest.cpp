@@ -115,5 +115,50 @@ TEST(SceneTest, DifferencesAreMostlyChangesAndEveryReturnMostlyNew) {
     }
 }
 
+TEST(SceneTest, EachVisitAsksOneMoreInEveryModeAndNoTwoLookAlikes) {
+    // The hand-made second list holds two things that the silhouettes and the night leave out.
+    std::string groups = R"(<group id="a" class="item" object="top" data-visit="1"/>
+        <group id="b" class="item" object="dice" data-visit="2" data-no-contour="true"/>
+        <group id="c" class="item" object="ink" data-visit="2" data-no-night="true"/>
+        <group id="lemon" class="item" object="lemon"/><group id="dull" class="item" object="dull" data-no-contour="true"
+        data-no-night="true"/>)";
+    for (int index = 0; index < 12; ++index)
+        groups += fmt::format(R"(<group id="i{:02}" class="item" object="i{:02}"/>)", index, index);
+    const LocationLayout room = Room(groups);
+    const LookAlikes alike("top lemon\n", "look-alikes.txt", {"top", "lemon", "dice"});
+    const auto lists = VisitLists(room, ItemRoles(room), 3, alike);
+    const auto askedIn = [&room](const ItemRoles::Ids& list, const char* leftOut) {
+        return std::ranges::count_if(list, [&](const std::string& id) {
+            return !std::ranges::find(room.groups, id, &GroupLayout::id)->Is(leftOut);
+        });
+    };
+    for (const char* leftOut : {"", "no-contour", "no-night"}) {
+        for (std::size_t visit = 1; visit < lists.size(); ++visit)
+            EXPECT_GT(askedIn(lists.at(visit), leftOut), askedIn(lists.at(visit - 1), leftOut)) << leftOut << visit;
+    }
+    EXPECT_EQ(lists[0].size(), 3U);
+    for (const ItemRoles::Ids& list : lists)
+        EXPECT_FALSE(std::ranges::count(list, "a") && std::ranges::count(list, "lemon"))
+            << testing::PrintToString(list);
+
+    const LocationLayout listedTogether = Room(R"(<group id="a" class="item" object="top" data-visit="1"/>
+        <group id="lemon" class="item" object="lemon" data-visit="1"/>)");
+    EXPECT_THROW(VisitLists(listedTogether, ItemRoles(listedTogether), 3, alike), std::runtime_error);
+}
+
+TEST(SceneTest, ALookAlikeListNamesTheLineOfAFault) {
+    const std::set<std::string> objects{"top", "lemon"};
+    EXPECT_TRUE(LookAlikes("# comment\ntop lemon # both round\n", "l.txt", objects).Alike("lemon", "top"));
+    EXPECT_FALSE(LookAlikes("top lemon\n", "l.txt", objects).Alike("top", "top"));
+    for (const char* text : {"top lemon\ntop pear\n", "top lemon\ntop\n", "\ntop top lemon"}) {
+        try {
+            LookAlikes(text, "l.txt", objects);
+            ADD_FAILURE() << text;
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("l.txt:2:")) << text;
+        }
+    }
+}
+
 } // namespace
 } // namespace art

@@ -25,6 +25,23 @@ void AddGroups(pugi::xml_node mode, const ItemRoles& roles, const std::string& c
         AddElement(mode, "exclusiveGroups", {{"Group", name}, {"GroupItems", References(canvas, members)}});
 }
 
+/// The items of each set of look-alikes that the silhouette mode may ask, where the location has two different ones.
+void AddLookAlikes(pugi::xml_node mode, const LocationLayout& layout, const ItemRoles& roles,
+                   const LookAlikes& lookAlikes, const std::string& canvas) {
+    for (const std::vector<std::string>& set : lookAlikes.Sets()) {
+        ItemRoles::Ids members;
+        std::vector<std::string> objects;
+        for (const GroupLayout& item : layout.groups) {
+            if (std::ranges::count(roles.pool, item.id) == 0 || item.Is("no-contour") ||
+                std::ranges::count(set, item.object) == 0)
+                continue;
+            members.push_back(item.id);
+            if (std::ranges::count(objects, item.object) == 0) objects.push_back(item.object);
+        }
+        if (objects.size() > 1) AddElement(mode, "lookAlikes", {{"Items", References(canvas, members)}});
+    }
+}
+
 void AddFindMode(pugi::xml_node controller, const ItemRoles& roles, const std::array<ItemRoles::Ids, 4>& visits) {
     const std::string canvas = "LevelCanvas";
     const pugi::xml_node mode = AddElement(controller, "GameLogicFind",
@@ -127,7 +144,8 @@ std::string LayersTemplatePath(const LocationLayout& layout) {
     return LevelTemplatePath(layout) + "Layers";
 }
 
-std::string LevelTemplate(const LocationLayout& layout, const std::string& puzzle, int firstListLength) {
+std::string LevelTemplate(const LocationLayout& layout, const std::string& puzzle, int firstListLength,
+                          const LookAlikes& lookAlikes) {
     pugi::xml_document document;
     const pugi::xml_node level =
         AddUse(AddElement(document, "template"), "Templates/Level",
@@ -136,7 +154,8 @@ std::string LevelTemplate(const LocationLayout& layout, const std::string& puzzl
                 {"size", PictureSize(layout)}});
     const pugi::xml_node controller = AddElement(level, "in", {{"path", "GameController"}});
     const ItemRoles roles(layout);
-    AddFindMode(controller, roles, VisitLists(layout, roles, firstListLength));
+    AddFindMode(controller, roles, VisitLists(layout, roles, firstListLength, lookAlikes));
+    AddLookAlikes(controller.child("GameLogicFind"), layout, roles, lookAlikes, "LevelCanvas");
     if (roles.hasPairs) AddPairMode(controller, roles);
     AddDifferencesMode(controller, layout, roles);
     AddPuzzleMode(controller, layout, roles, puzzle);

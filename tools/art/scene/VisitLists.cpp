@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fmt/core.h>
+#include <optional>
+#include <stdexcept>
 #include <tuple>
 
 namespace art {
@@ -53,6 +56,68 @@ void TakeInTurn(const std::vector<const GroupLayout*>& candidates, std::size_t& 
         --count;
     }
 }
+
+/// The plain search asks for every listed item, the silhouettes leave out those without a telling outline, and the
+/// night those lost in its grey.
+class SeekModes {
+public:
+    static constexpr std::size_t Count = 3;
+
+    SeekModes(const std::vector<const GroupLayout*>& pool, const LookAlikes& lookAlikes) : lookAlikes(lookAlikes) {
+        for (const GroupLayout* item : pool) items.emplace(item->id, item);
+    }
+
+    static bool Fits(const GroupLayout& item, std::size_t mode) {
+        return mode == 0 || !item.Is(mode == 1 ? "no-contour" : "no-night");
+    }
+
+    /// In how many modes the item is left out.
+    static int Unfit(const GroupLayout& item) {
+        int modes = 0;
+        for (std::size_t mode = 0; mode < Count; ++mode) modes += Fits(item, mode) ? 0 : 1;
+        return modes;
+    }
+
+    int Asked(const Ids& list, std::size_t mode) const {
+        return static_cast<int>(
+            std::ranges::count_if(list, [&](const std::string& id) { return Fits(Item(id), mode); }));
+    }
+
+    /// How many modes the item does not serve among those that want more than the list gives them: `Count` when none
+    /// wants it, 0 when it serves all that want more.
+    int Misses(const Ids& list, const GroupLayout& item, const std::array<int, Count>& wanted) const {
+        int wanting = 0, served = 0;
+        for (std::size_t mode = 0; mode < Count; ++mode) {
+            if (Asked(list, mode) >= wanted.at(mode)) continue;
+            ++wanting;
+            served += Fits(item, mode) ? 1 : 0;
+        }
+        return served == 0 ? static_cast<int>(Count) : wanting - served;
+    }
+
+    bool HasLookAlikeIn(const Ids& list, const GroupLayout& item) const {
+        return Fits(item, 1) &&
+               std::ranges::any_of(list, [&](const std::string& id) { return AreAlike(Item(id), item); });
+    }
+
+    std::optional<std::pair<std::string, std::string>> LookAlikesIn(const Ids& list) const {
+        for (auto first = list.begin(); first != list.end(); ++first)
+            for (auto second = std::next(first); second != list.end(); ++second)
+                if (AreAlike(Item(*first), Item(*second))) return std::pair(*first, *second);
+        return std::nullopt;
+    }
+
+private:
+    const GroupLayout& Item(const std::string& id) const { return *items.at(id); }
+
+    /// Only the silhouette mode shows them alike, and it asks for neither of a pair that it leaves out.
+    bool AreAlike(const GroupLayout& first, const GroupLayout& second) const {
+        return Fits(first, 1) && Fits(second, 1) && lookAlikes.Alike(first.object, second.object);
+    }
+
+    const LookAlikes& lookAlikes;
+    std::map<std::string, const GroupLayout*> items;
+};
 
 } // namespace
 
@@ -131,31 +196,58 @@ std::array<Ids, 4> DifferenceLists(const LocationLayout& layout, const ItemRoles
     return lists;
 }
 
-std::array<Ids, 4> VisitLists(const LocationLayout& layout, const ItemRoles& roles, int firstLength) {
+std::array<Ids, 4> VisitLists(const LocationLayout& layout, const ItemRoles& roles, int firstLength,
+                              const LookAlikes& lookAlikes) {
     std::array<Ids, 4> lists = roles.visits;
     if (lists.front().empty() || firstLength <= 0) return lists;
 
     std::vector<const GroupLayout*> pool;
     for (const GroupLayout& item : layout.groups)
         if (Holds(roles.pool, item.id)) pool.push_back(&item);
+    const SeekModes modes{pool, lookAlikes};
+    for (std::size_t index = 0; index < lists.size(); ++index)
+        if (const auto pair = modes.LookAlikesIn(lists.at(index)))
+            throw std::runtime_error(fmt::format("{}: {} and {} look alike as silhouettes, yet visit {} lists both",
+                                                 layout.name, pair->first, pair->second, index + 1));
     // The order of the drawing would give all that lies at the back of the room first.
     const auto rank = [&lists](const GroupLayout* item) {
         const auto listings = std::ranges::count_if(lists, [item](const Ids& list) { return Holds(list, item->id); });
-        return std::tuple(!item->Is("collectible"), listings, !item->Is("prime"), item->id);
+        return std::tuple(!item->Is("collectible"), listings, SeekModes::Unfit(*item), !item->Is("prime"), item->id);
     };
 
+    // The plain search asks `firstLength` on the first visit. Each later visit asks one more than the one before in
+    // every mode, so that the silhouettes and the night, which leave some items out, never ask fewer either.
+    std::array<int, SeekModes::Count> asked{};
     int visit = 0;
     for (Ids& list : lists) {
-        const int length = firstLength + visit++;
+        std::array<int, SeekModes::Count> wanted{};
+        for (std::size_t mode = 0; mode < wanted.size(); ++mode)
+            wanted.at(mode) = visit == 0 ? (mode == 0 ? firstLength : 0) : asked.at(mode) + 1;
+        ++visit;
         std::ranges::sort(pool, {}, rank);
-        for (const GroupLayout* item : pool) {
-            if (!IsDue(*item, visit) || Holds(list, item->id) || HasRivalIn(list, *item, roles)) continue;
-            // The story's own items take the places at a list's end.
-            if (item->Is("collectible"))
-                list.insert(list.begin(), item->id);
-            else if (std::ssize(list) < length)
-                list.push_back(item->id);
+        const auto mayJoin = [&](const GroupLayout* item) {
+            return IsDue(*item, visit) && !Holds(list, item->id) && !HasRivalIn(list, *item, roles) &&
+                   !modes.HasLookAlikeIn(list, *item);
+        };
+        // The story's own items take the places at a list's end.
+        for (const GroupLayout* item : pool)
+            if (item->Is("collectible") && mayJoin(item)) list.insert(list.begin(), item->id);
+        // Then, of what the modes still want, first what all of them want, so that no mode runs far ahead.
+        for (;;) {
+            const GroupLayout* best = nullptr;
+            int bestMisses = 0;
+            for (const GroupLayout* item : pool) {
+                if (item->Is("collectible") || !mayJoin(item)) continue;
+                const int misses = modes.Misses(list, *item, wanted);
+                if (misses < static_cast<int>(SeekModes::Count) && (!best || misses < bestMisses)) {
+                    best = item;
+                    bestMisses = misses;
+                }
+            }
+            if (!best) break;
+            list.push_back(best->id);
         }
+        for (std::size_t mode = 0; mode < asked.size(); ++mode) asked.at(mode) = modes.Asked(list, mode);
     }
     return lists;
 }

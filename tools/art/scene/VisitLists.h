@@ -1,13 +1,17 @@
 #pragma once
 
 #include "tools/art/scene/ItemRoles.h"
+#include "tools/art/scene/LookAlikes.h"
 
 namespace art {
 
 /// What a search asks for on each of the first four visits: the drawing's hand-made lists, filled up to `firstLength`
-/// items and one more with each visit. A collectible is listed on the first return that may show it; the other
-/// additions are the items listed least so far. Without a hand-made first list, all is left to chance.
-std::array<ItemRoles::Ids, 4> VisitLists(const LocationLayout& layout, const ItemRoles& roles, int firstLength);
+/// items and one more with each visit, in the silhouettes and the night as well as in the plain search, and never fewer
+/// than the visit before. A collectible is listed on the first return that may show it; the other additions are the
+/// items listed least so far. No list holds two things whose silhouettes are alike. Without a hand-made first list,
+/// all is left to chance.
+std::array<ItemRoles::Ids, 4> VisitLists(const LocationLayout& layout, const ItemRoles& roles, int firstLength,
+                                         const LookAlikes& lookAlikes = {});
 
 /// The items that may make a difference: those large enough to be told apart in a half.
 ItemRoles::Ids DifferencePool(const LocationLayout& layout, const ItemRoles& roles);
