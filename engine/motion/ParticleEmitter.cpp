@@ -63,7 +63,7 @@ void ParticleEmitter::Draw(const Painter& painter) {
         const float alpha = color.a * Sample(alphaOverLife, spent, Ease::Linear, 1.f);
         Painter turned = painter;
         turned.toWorld = painter.toWorld * Matrix::Of(place, particle.spin * (age + particle.phase), {1, 1});
-        turned.Draw(Bounds::Between(-half, half), shape.texture, shape.region, color.WithAlpha(alpha), material);
+        turned.Draw(Bounds::Between(-half, half), shape.texture, shape.region, color.WithAlpha(alpha), material, tones);
     }
 }
 

@@ -23,6 +23,8 @@ public:
     /// A soft round dot when unset.
     SpritePtr sprite;
     Material material = Material::Normal;
+    /// The colours of the toned material; without them it shows plain grey.
+    ToneRampPtr tones;
     /// While false no more are born at the rate, and the rest live out their lives.
     bool emitting = true;
     /// Particles in a second.

@@ -3,14 +3,20 @@
 #include "engine/assets/Texture.h"
 
 #include <array>
+#include <memory>
 
 namespace engine {
+
+/// A colour for each brightness of a picture, from black (0) to white (255). Its opacity is not used.
+using ToneRamp = std::array<Pixels::Rgba, 256>;
+using ToneRampPtr = std::shared_ptr<const ToneRamp>;
 
 /// How a texture's own colours are used.
 enum class Material {
     Normal,
-    /// The brightness alone, in the cool and dim tones of moonlight.
-    Grey,
+    /// Each pixel's brightness, (299 red + 587 green + 114 blue) / 1000 in bytes, is shown in the colour that the
+    /// quad's tone ramp gives it, or as that grey when the quad has no ramp. The pixel keeps its opacity.
+    Toned,
     /// Only the shape counts: every pixel is white.
     Silhouette,
     /// Added to what lies beneath, like light.
@@ -18,7 +24,7 @@ enum class Material {
 };
 
 constexpr std::array<std::string_view, 4> EnumNames(Material) {
-    return {"Normal", "Grey", "Silhouette", "Glow"};
+    return {"Normal", "Toned", "Silhouette", "Glow"};
 }
 
 /// A part of a texture, or a plain colour, on the screen.
@@ -32,6 +38,8 @@ struct Quad {
     Bounds clip;
     Color color;
     Material material = Material::Normal;
+    /// Used by the toned material only.
+    ToneRampPtr tones;
 
     bool operator==(const Quad&) const = default;
 };

@@ -47,11 +47,11 @@ void Image::Describe(Schema<Image>& schema) {
 void Image::Draw(const Painter& painter) {
     const Bounds area = Area();
     const Bounds filled = FilledPart(area, fill, fillFrom);
-    if (!sprite) return painter.Draw(filled, nullptr, {}, color, material);
+    if (!sprite) return painter.Draw(filled, nullptr, {}, color, material, tones);
 
     const auto draw = [&](const Bounds& cell, const Bounds& source) {
         const Bounds part = fill >= 1 ? cell : cell.Intersection(filled);
-        if (!part.IsEmpty()) painter.Draw(part, sprite->texture, SourceFor(part, cell, source), color, material);
+        if (!part.IsEmpty()) painter.Draw(part, sprite->texture, SourceFor(part, cell, source), color, material, tones);
     };
     if (!IsSliced()) return draw(area, sprite->region);
 

@@ -19,6 +19,8 @@ public:
 
     SpritePtr sprite;
     Material material = Material::Normal;
+    /// The colours of the toned material; without them it shows plain grey.
+    ToneRampPtr tones;
     /// Fits the sprite into the rectangle instead of stretching it.
     bool keepAspect = false;
     /// Keeps the sprite's shape too, but fills the whole rectangle and overflows it away from the pivot.

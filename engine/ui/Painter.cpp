@@ -3,7 +3,7 @@
 namespace engine {
 
 void Painter::Draw(const Bounds& area, const TexturePtr& texture, const Bounds& source, const Color& color,
-                   Material material) const {
+                   Material material, const ToneRampPtr& tones) const {
     const Color shown = silhouette ? tint.WithAlpha(tint.a * color.a) : tint * color;
     const Bounds onScreen = toWorld * area;
     if (!(shown.a > 0) || area.IsEmpty() || onScreen.Intersection(clip).IsEmpty()) return;
@@ -13,7 +13,8 @@ void Painter::Draw(const Bounds& area, const TexturePtr& texture, const Bounds& 
     const Vec2 high = area.Max();
     const std::array corners{toWorld * low, toWorld * Vec2{high.x, low.y}, toWorld * high,
                              toWorld * Vec2{low.x, high.y}};
-    list.quads.push_back({texture, source, corners, clip, shown, silhouette ? Material::Silhouette : material});
+    const Material drawn = silhouette ? Material::Silhouette : material;
+    list.quads.push_back({texture, source, corners, clip, shown, drawn, drawn == Material::Toned ? tones : nullptr});
 }
 
 Painter Painter::Echo(Vec2 offset, const Color& color) const {

@@ -16,7 +16,7 @@ struct Painter {
 
     /// `source` is in the texture's pixels. Without a texture the area is filled with the colour.
     void Draw(const Bounds& area, const TexturePtr& texture, const Bounds& source, const Color& color,
-              Material material = Material::Normal) const;
+              Material material = Material::Normal, const ToneRampPtr& tones = nullptr) const;
     /// A painter of silhouettes, shifted by an offset in local units.
     Painter Echo(Vec2 offset, const Color& color) const;
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "gamelogic/modes/GameLogicFind.h"
+#include "gamelogic/modes/Moonlight.h"
 #include "gamelogic/puzzle/GameLogicPuzzle.h"
 #include "gamelogic/view/LevelController.h"
 #include "gamelogic/view/PuzzleResiser.h"
@@ -40,13 +41,30 @@ void GameLogicController::Describe(Schema<GameLogicController>& schema) {
     schema.Field("CameraRight", &GameLogicController::CameraRight);
 }
 
-void GameLogicController::ApplyGrayscaleToCanvas(const Ref<Object>& canvas, Material material) {
-    for (const Ref<Image>& image : canvas->GetAllBelow<Image>())
-        if (image->color.a != 0) image->material = material;
+const ToneRampPtr& GameLogicController::NightTones() {
+    static const ToneRampPtr tones = [] {
+        auto made = std::make_shared<ToneRamp>();
+        for (std::size_t i = 0; i < made->size(); ++i) {
+            const MoonTone tone = MoonlightRamp()[i];
+            (*made)[i] = {tone.r, tone.g, tone.b, 0xff};
+        }
+        return made;
+    }();
+    return tones;
+}
+
+void GameLogicController::ApplyGrayscaleToCanvas(const Ref<Object>& canvas, Material material,
+                                                 const ToneRampPtr& tones) {
+    for (const Ref<Image>& image : canvas->GetAllBelow<Image>()) {
+        if (image->color.a == 0) continue;
+        image->material = material;
+        image->tones = tones;
+    }
     // Falling leaves turn grey with the rest; what glows stays a light in the night.
     for (const Ref<ParticleEmitter>& emitter : canvas->GetAllBelow<ParticleEmitter>()) {
         if (emitter->material != Material::Normal) continue;
         emitter->material = material;
+        emitter->tones = tones;
         emitter->color = Color().WithAlpha(emitter->color.a);
     }
 }
@@ -61,7 +79,7 @@ void GameLogicController::OnCreate() {
     case GameType::FindObjectByImage: gameLogicFind->isFindImage = true; return SetUpSeeking(gameLogicFind);
     case GameType::DarkMode:
         gameLogicFind->isNightMode = true;
-        ApplyGrayscaleToCanvas(LevelCanvas, Material::Grey);
+        ApplyGrayscaleToCanvas(LevelCanvas, Material::Toned, NightTones());
         return SetUpSeeking(gameLogicFind);
     case GameType::Difference: return SetUpDifferences();
     case GameType::Puzzle: return SetUpPuzzle();

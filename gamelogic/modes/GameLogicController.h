@@ -19,8 +19,11 @@ public:
     static inline Ref<GameLogicController> Instance;
 
     static void Describe(Schema<GameLogicController>& schema);
-    /// Every visible picture on the canvas gets the material.
-    static void ApplyGrayscaleToCanvas(const Ref<Object>& canvas, Material material);
+    /// The moonlight in which the night mode shows the level picture.
+    static const ToneRampPtr& NightTones();
+    /// Every visible picture on the canvas gets the material, and the tones for a toned one.
+    static void ApplyGrayscaleToCanvas(const Ref<Object>& canvas, Material material,
+                                       const ToneRampPtr& tones = nullptr);
 
     GameType currentGameType = GameType::FindObject;
 

@@ -27,29 +27,11 @@ std::uint8_t Byte(int value) {
     return static_cast<std::uint8_t>(value);
 }
 
-/// Each brightness of a grey picture as moonlight shows it: darker, most of all in the middle tones, and bluer, so
-/// that night falls on the picture; the darkest parts keep a little blue light and never turn black.
-const std::array<Rgba, 256>& Moonlight() {
-    static const std::array<Rgba, 256> tones = [] {
-        constexpr float fall = 1.5f;
-        constexpr std::array<float, 3> darkest{10, 15, 28}, brightest{156, 180, 214};
-        std::array<Rgba, 256> made{};
-        for (int grey = 0; grey < 256; ++grey) {
-            const float share = std::pow(grey / 255.f, fall);
-            const auto channel = [&](int i) {
-                return Byte(RoundToInt(darkest[i] + (brightest[i] - darkest[i]) * share));
-            };
-            made[grey] = {channel(0), channel(1), channel(2), 0xff};
-        }
-        return made;
-    }();
-    return tones;
-}
-
-Pixels Shaded(Pixels pixels, Material material, bool premultiply) {
+Pixels Shaded(Pixels pixels, Material material, const ToneRamp* tones, bool premultiply) {
     for (Rgba& pixel : pixels.Rows()) {
-        if (material == Material::Grey) {
-            const Rgba& tone = Moonlight()[(pixel.r * 299 + pixel.g * 587 + pixel.b * 114) / 1000];
+        if (material == Material::Toned) {
+            const int brightness = (pixel.r * 299 + pixel.g * 587 + pixel.b * 114) / 1000;
+            const Rgba tone = tones ? (*tones)[brightness] : Rgba{Byte(brightness), Byte(brightness), Byte(brightness)};
             pixel = {tone.r, tone.g, tone.b, pixel.a};
         }
         if (material == Material::Silhouette) pixel.r = pixel.g = pixel.b = 0xff;
@@ -179,7 +161,10 @@ Pixels QuadRenderer::Render(const DrawList& picture, Vec2 size) {
 }
 
 void QuadRenderer::Draw(const DrawList& picture, Vec2 size) {
-    std::erase_if(uploads, [](const auto& entry) { return entry.second.source.expired(); });
+    std::erase_if(uploads, [](const auto& entry) {
+        return entry.second.source.expired() ||
+               (std::get<const ToneRamp*>(entry.first) && entry.second.tones.expired());
+    });
     // Filling the screen is most of a frame's work: what is hidden is left out, and a plain backdrop is the clearing.
     std::span<const Quad> quads = picture.quads;
     SDL_Color backdrop{0, 0, 0, 0xff};
@@ -242,18 +227,19 @@ void QuadRenderer::DecodeTogether(std::span<const Quad> quads) {
 }
 
 QuadRenderer::UploadKey QuadRenderer::KeyOf(const Quad& quad) {
-    return {quad.texture.get(), quad.material == Material::Glow ? Material::Normal : quad.material, Halvings(quad)};
+    const Material material = quad.material == Material::Glow ? Material::Normal : quad.material;
+    return {quad.texture.get(), material, material == Material::Toned ? quad.tones.get() : nullptr, Halvings(quad)};
 }
 
 SDL_Texture* QuadRenderer::CopyFor(const Quad& quad, std::span<const Quad> ahead) {
     const UploadKey key = KeyOf(quad);
-    const Material material = std::get<Material>(key);
-    const int halvings = std::get<int>(key);
+    const auto [texture, material, tones, halvings] = key;
     Upload& upload = uploads[key];
-    if (!upload.source.expired()) return upload.copy.get();
+    if (!upload.source.expired() && (!tones || !upload.tones.expired())) return upload.copy.get();
 
     if (!quad.texture->IsDecoded()) DecodeTogether(ahead);
     upload.source = quad.texture;
+    upload.tones = quad.tones;
     // A picture from a file hands its pixels over, which are changed in place; the file stands in for them later.
     std::optional<Pixels> changed;
     const Pixels* pixels = nullptr;
@@ -265,7 +251,7 @@ SDL_Texture* QuadRenderer::CopyFor(const Quad& quad, std::span<const Quad> ahead
         return nullptr;
     }
     if (material != Material::Normal || !quad.texture->IsOpaque())
-        pixels = &(changed = Shaded(changed ? std::move(*changed) : *pixels, material, premultiplied)).value();
+        pixels = &(changed = Shaded(changed ? std::move(*changed) : *pixels, material, tones, premultiplied)).value();
     for (int i = 0; i < halvings; ++i) pixels = &(changed = Halved(*pixels)).value();
 
     if (SDL_Texture* copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,

@@ -25,10 +25,12 @@ public:
     Pixels Render(const DrawList& picture, Vec2 size);
 
 private:
-    /// By texture, material and the number of times that it was halved.
-    using UploadKey = std::tuple<const Texture*, Material, int>;
+    /// By texture, material, tone ramp and the number of times that it was halved.
+    using UploadKey = std::tuple<const Texture*, Material, const ToneRamp*, int>;
     struct Upload {
         std::weak_ptr<Texture> source;
+        /// A ramp at the address of one that is gone is another ramp.
+        std::weak_ptr<const ToneRamp> tones;
         std::shared_ptr<SDL_Texture> copy;
     };
 

@@ -30,30 +30,31 @@ TEST_F(Drawing, SlicesFillsMasksAndGroupsComeOutAsPixels) {
     EXPECT_THAT(screen.At(310, 50), LooksLike(0, 0, 0));
 }
 
-float Brightness(const Color& colour) {
-    return 0.299f * colour.r + 0.587f * colour.g + 0.114f * colour.b;
-}
-
-// The night's grey: each colour by its brightness alone, darker and bluer than by day, and nothing turned black.
-TEST_F(Drawing, GreyIsTheBrightnessInTheDimAndCoolTonesOfMoonlight) {
-    const std::vector<Color> colours{{0, 0, 0, 1}, {.2f, .2f, .2f, 1}, {.5f, .5f, .5f, 1},      {.8f, .8f, .8f, 1},
-                                     {1, 1, 1, 1}, {0, 1, 0, 1},       {.587f, .587f, .587f, 1}};
+// The toned material shows a colour's brightness alone, in the colour that the game's ramp gives that brightness.
+TEST_F(Drawing, TheTonedMaterialShowsEachBrightnessInTheColourOfItsRamp) {
+    const std::vector<Color> colours{{0, 0, 0, 1}, {.5f, .5f, .5f, 1}, {1, 1, 1, 1}, {0, 1, 0, 1}, {1, 0, 0, .5f}};
     Pixels strip(int(colours.size()), 1);
     for (int i = 0; i < int(colours.size()); ++i) strip.Set(i, 0, colours[i]);
     strip.SavePng(files / "strip.png");
-    Show(R"(<object anchors="0 0 0 0" pivot="0 0" size="700 100"><Image sprite="strip" material="Grey"/></object>)");
+    Show(R"(<object name="Ramped" anchors="0 0 0 0" pivot="0 0" size="500 100"><Image sprite="strip" material="Toned"/>
+            </object><object anchors="0 0 0 0" pivot="0 0" position="0 100" size="500 100">
+              <Image sprite="strip" material="Toned"/></object>)");
+    auto ramp = std::make_shared<ToneRamp>();
+    for (int i = 0; i < 256; ++i) (*ramp)[i] = {std::uint8_t(i), std::uint8_t(255 - i), 200, 0xff};
+    Find<Image>("Ramped")->tones = ramp;
+    Step();
     const Pixels screen = Running().Screenshot();
-    const auto night = [&](int i) { return screen.At(100 * i + 50, 50); };
+    const auto ramped = [&](int i) { return screen.At(100 * i + 50, 50); };
+    const auto plain = [&](int i) { return screen.At(100 * i + 50, 150); };
 
-    EXPECT_GT(Brightness(night(0)), .03f) << "black stays a dark blue";
-    EXPECT_GT(night(0).b, night(0).r + .04f);
-    for (int i = 1; i < 5; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_GT(night(i).b, night(i).r + .04f);
-        EXPECT_LT(Brightness(night(i)), Brightness(colours[i]) * .8f);
-        EXPECT_GT(Brightness(night(i)), Brightness(night(i - 1)) + .05f) << "the picture keeps its contrast";
-    }
-    EXPECT_THAT(night(5), LooksLike(night(6).r, night(6).g, night(6).b)) << "green is as bright as this grey";
+    EXPECT_THAT(ramped(0), LooksLike(0, 1, 200 / 255.f));
+    EXPECT_THAT(ramped(1), LooksLike(127 / 255.f, 128 / 255.f, 200 / 255.f));
+    EXPECT_THAT(ramped(2), LooksLike(1, 0, 200 / 255.f));
+    EXPECT_THAT(ramped(3), LooksLike(149 / 255.f, 106 / 255.f, 200 / 255.f)) << "green is 0.587 bright";
+    EXPECT_THAT(ramped(4), LooksLike(76 / 255.f * .5f, 179 / 255.f * .5f, 200 / 255.f * .5f))
+        << "and keeps its opacity";
+    EXPECT_THAT(plain(1), LooksLike(127 / 255.f, 127 / 255.f, 127 / 255.f)) << "without a ramp: grey";
+    EXPECT_THAT(plain(3), LooksLike(149 / 255.f, 149 / 255.f, 149 / 255.f));
 }
 
 TEST_F(Drawing, AGlowAddsLightAndAnOutlineTakesOnlyTheShape) {

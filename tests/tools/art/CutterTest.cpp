@@ -79,7 +79,7 @@ TEST_F(CutterTest, PiecesLookLikeTheDrawingWithAndWithoutTheItem) {
     EXPECT_NEAR(ball.covered, .25, .03);
     EXPECT_NEAR(ball.picture.area.width, 84, 5) << "the shadows belong in the shading";
 
-    EXPECT_GT(ball.light, .6f) << "the room's light leaves it bright";
+    EXPECT_GT(ball.night, 10) << "it stands out of the room at night too";
 
     ball.shading.reset();
     ball.picture = ball.screen.value();
@@ -100,18 +100,25 @@ TEST_F(CutterTest, PanoramaTilesOverlapAndParallaxSceneryBecomesAProp) {
     ExpectLooksLike(layout, panorama());
 }
 
-// A dark veil in front of an item is a shadow too deep to find it in, however whole it is.
-TEST_F(CutterTest, FindsAnItemInTheDark) {
-    const auto shadowed = [](float darkness) {
-        return Document("320 200", fmt::format(R"(<g id="room"><rect width="320" height="200" fill="#a98"/>
-            <g id="ball" class="item"><circle cx="150" cy="100" r="40" fill="#c65"/></g>
-            <rect x="100" y="50" width="100" height="100" opacity="{}"/></g><g id="light"/>)",
-                                               darkness));
+// At night only brightness tells a thing from its ground: a red ball that shows plainly on a grey as bright as itself
+// by day is lost at night, and so is any ball in deep shadow.
+TEST_F(CutterTest, MeasuresHowAnItemStandsOutAtNight) {
+    const auto room = [](const char* ground, float darkness, const char* marks = "") {
+        return Document("320 200", fmt::format(R"(<g id="room"><rect width="320" height="200" fill="{}"/>
+            <g id="ball" class="item" {}><circle cx="150" cy="100" r="40" fill="#c33"/></g>
+            <rect x="60" y="20" width="200" height="160" opacity="{}"/></g><g id="light"/>)",
+                                               ground, marks, darkness));
     };
-    EXPECT_NEAR(CutLocation("Room", shadowed(0), root).groups.at(0).light, 1, .05);
-    const LocationLayout dark = CutLocation("Room", shadowed(.8f), root);
-    EXPECT_NEAR(dark.groups.at(0).light, .2, .05);
-    EXPECT_THAT(UnfairHiding(dark), testing::Contains(testing::StartsWith("ball lies in the dark")));
+    const LocationLayout lost = CutLocation("Room", room("#616161", 0), root);
+    const float onLight = CutLocation("Room", room("#eee", 0), root).groups.at(0).night;
+    const float inShadow = CutLocation("Room", room("#eee", .85f), root).groups.at(0).night;
+    EXPECT_LT(lost.groups.at(0).night, 4);
+    EXPECT_GT(onLight, 60);
+    EXPECT_LT(inShadow, 12);
+    EXPECT_THAT(UnfairHiding(lost), testing::Contains(testing::StartsWith("ball is lost in the night")));
+    const LocationLayout left = CutLocation("Room", room("#616161", 0, R"(data-no-night="true")"), root);
+    EXPECT_THAT(UnfairHiding(left), testing::Not(testing::Contains(testing::StartsWith("ball is lost"))))
+        << "the night mode never asks for it";
 }
 
 // A layer 0.2 faster than the room comes about 500 units past the room at either side of a wide screen.
@@ -168,7 +175,7 @@ TEST(FairHidingTest, NamesEachUnfairItem) {
                           .groups = {item("fair", {500, 500, 20, 90}, .3f), item("tiny", {500, 500, 40, 40}, 0),
                                      item("low", {500, 1300, 90, 90}, 0), item("buried", {500, 500, 90, 90}, .7f),
                                      item("dim", {500, 500, 90, 90}, 0)}};
-    layout.groups.back().light = .3f;
+    layout.groups.back().night = 3;
     using testing::StartsWith;
     EXPECT_THAT(UnfairHiding(layout),
                 testing::ElementsAre(StartsWith("tiny"), StartsWith("low"), StartsWith("buried"), StartsWith("dim")));

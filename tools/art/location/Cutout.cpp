@@ -54,7 +54,7 @@ Cutout Cutout::Of(pugi::xml_node group, const Excerpts& excerpts, const Rect& ar
     // The whole is the body over its shadow. Knowing both alphas gives the shadow's; its hue shows beside the body.
     Patch hue = whole;
     hue.Spread([&](int x, int y) { return body.At(x, y).a == 0 && whole.At(x, y).a > 0; }, area.width + area.height);
-    Cutout cutout{Patch(area), Patch(area), Patch(area), Patch(area)};
+    Cutout cutout{Patch(area), Patch(area), Patch(area)};
     ForEachPixel(area, [&](int x, int y) {
         const float alpha = bodyAlpha(x, y), showing = whole.At(x, y).a - alpha;
         const Colour shadow = hue.At(x, y).Opaque() * showing;
@@ -62,7 +62,6 @@ Cutout Cutout::Of(pugi::xml_node group, const Excerpts& excerpts, const Rect& ar
         if (alpha < ShadowReadable) cutout.shading.Set(x, y, shadow * (1 / (1 - alpha)));
     });
     cutout.shading.Spread([&](int x, int y) { return bodyAlpha(x, y) < ShadowReadable; }, ShadowUnderlap);
-    cutout.bare = cutout.picture;
     return cutout;
 }
 
@@ -117,19 +116,6 @@ float Cutout::CoveredShare() const {
         covered += picture.At(x, y).a * screen.At(x, y).a;
     });
     return all > 0 ? covered / all : 0;
-}
-
-float Cutout::KeptLight(const Patch& finished) const {
-    const auto luminance = [](const Patch& patch) {
-        float sum = 0;
-        ForEachPixel(patch.Area(), [&](int x, int y) {
-            const Colour colour = patch.At(x, y);
-            sum += .2126f * colour.r + .7152f * colour.g + .0722f * colour.b;
-        });
-        return sum;
-    };
-    const float drawn = luminance(bare);
-    return drawn > 0 ? luminance(finished) / drawn : 1;
 }
 
 Bitmap DrawIcon(pugi::xml_node group, const Excerpts& excerpts, const Canvas& canvas, int size) {

@@ -10,7 +10,6 @@ struct Cutout {
     Patch shading;
     Patch picture;
     Patch screen;
-    Patch bare; ///< the picture as it was drawn, before the scenery in front and the light touched it
 
     /// Draws a group, and parts the thing itself from its shadows.
     static Cutout Of(pugi::xml_node group, const Excerpts& excerpts, const Rect& area);
@@ -26,9 +25,6 @@ struct Cutout {
     void TrimScreen(int play);
 
     float CoveredShare() const;
-
-    /// How bright the finished picture is beside the bare one: 1 where the room leaves it as drawn, 0 in black shadow.
-    float KeptLight(const Patch& finished) const;
 };
 
 /// The thing itself, unshaded and upright if it is one of the shared objects, fitted into a square.

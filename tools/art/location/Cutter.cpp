@@ -5,6 +5,7 @@
 #include "tools/art/location/Coats.h"
 #include "tools/art/location/Cutout.h"
 #include "tools/art/location/Light.h"
+#include "tools/art/location/Night.h"
 #include "tools/art/location/Wobble.h"
 #include "tools/art/svg/Drawing.h"
 
@@ -25,6 +26,10 @@ constexpr float Faint = 2.5f / 255;
 /// How far a screen reaches past the picture: a little for filtering, and more if the picture moves behind it.
 constexpr int StillPlay = 3;
 constexpr int MovingPlay = 40;
+
+/// Farther than this from an item, nothing takes part in how it stands out at night; it is as far as NightContrast
+/// looks.
+constexpr int Faraway = 16;
 
 /// Both are whole JPEG blocks, so neighbouring tiles hold the very same pixels where they overlap.
 constexpr int TileWidth = 1280;
@@ -53,7 +58,10 @@ public:
         background = wobble.Apply(std::move(background));
         excerpts.Paint(coats.light, canvas.bounds, background);
         SaveBackground();
-        for (auto& [index, cutout] : cutouts) SaveGroup(layout.groups[index], std::move(cutout), index);
+        for (auto& [index, cutout] : cutouts) Finish(layout.groups[index], cutout, index);
+        for (const auto& [index, pieces] : finished)
+            if (layout.groups[index].kind == "item") layout.groups[index].night = MeasureNight(index);
+        for (auto& [index, pieces] : finished) SaveGroup(layout.groups[index], pieces, index);
         return layout;
     }
 
@@ -122,13 +130,44 @@ private:
 
     Patch Finished(Patch& layer) const { return light.Apply(wobble.Apply(std::move(layer))); }
 
-    void SaveGroup(GroupLayout& group, Cutout cutout, size_t index) {
+    /// The pieces of a group as the player sees them, with its room's veils and light on them.
+    struct Lit {
+        Patch shading, picture, screen;
+
+        Colour Over(int x, int y, const Colour& below) const {
+            return screen.At(x, y).Over(picture.At(x, y).Over(shading.At(x, y).Over(below)));
+        }
+    };
+
+    void Finish(GroupLayout& group, Cutout& cutout, size_t index) {
         cutout.TrimScreen(PlayOf(group));
         group.covered = cutout.CoveredShare();
-        const Patch shading = Finished(cutout.shading);
-        const Patch picture = Finished(cutout.picture);
-        group.light = cutout.KeptLight(picture);
-        const Patch screen = MatchBackground(Finished(cutout.screen));
+        finished.emplace(
+            index, Lit{Finished(cutout.shading), Finished(cutout.picture), MatchBackground(Finished(cutout.screen))});
+    }
+
+    /// The whole picture as it first shows, every group in its place, around an item; the outline that counts is
+    /// that of the item's picture wherever its screen leaves it showing.
+    float MeasureNight(size_t index) const {
+        const Lit& item = finished.at(index);
+        const Rect area = item.picture.Extent(Faint);
+        std::vector<const Lit*> near;
+        for (const auto& [other, pieces] : finished)
+            if (layout.groups[other].ShownAtFirst() && !pieces.picture.Area().Within(area.Grown(Faraway)).Empty())
+                near.push_back(&pieces);
+        const auto scene = [&](int x, int y) {
+            Colour colour = background.At(canvas.Column(x), canvas.Row(y));
+            for (const Lit* pieces : near) colour = pieces->Over(x, y, colour);
+            return colour;
+        };
+        const auto showing = [&](int x, int y) { return item.picture.At(x, y).a * (1 - item.screen.At(x, y).a) > .5f; };
+        return NightContrast(scene, showing, area);
+    }
+
+    void SaveGroup(GroupLayout& group, const Lit& lit, size_t index) {
+        const Patch& shading = lit.shading;
+        const Patch& picture = lit.picture;
+        const Patch& screen = lit.screen;
         const std::optional<Piece> saved = SavePiece(picture, group.id + ".png");
         if (!saved) throw std::runtime_error(group.id + " draws nothing but its shadow");
         group.picture = *saved;
@@ -189,6 +228,7 @@ private:
     std::map<size_t, Cutout> cutouts;      ///< by index into the layout's groups
     std::map<size_t, Cutout> changed;      ///< the changed looks of the items that have one, likewise
     std::map<size_t, Patch> changedBodies; ///< those looks without their shadows
+    std::map<size_t, Lit> finished;        ///< the pieces of each group as the player sees them, likewise
 };
 
 } // namespace

@@ -32,8 +32,9 @@ constexpr float LeastHalfSide = 15;
 /// How far a changed look may reach past the item's own place.
 constexpr int ChangeReach = 24;
 
-/// Below this share of its brightness as drawn, a thing lies in shadow too deep to make out.
-constexpr float LeastLight = .4f;
+/// Below this, a thing is lost in the night mode's moonlight (see NightContrast). Things from here up were each seen at
+/// 1280 x 720 in the rooms that read well by night; below it about half of them were not.
+constexpr float LeastNightContrast = 14;
 
 /// A picture's rectangle is larger than the thing by its transparent margin and its smoothed rim.
 constexpr int Rim = 2;
@@ -94,9 +95,10 @@ std::vector<std::string> UnfairHiding(const LocationLayout& layout) {
                                          area.Right(), area.y, area.Bottom()));
         if (item.covered > MostCovered)
             faults.push_back(fmt::format("{} is {:.0f}% covered", item.id, item.covered * 100));
-        if (item.light < LeastLight)
+        if (item.night < LeastNightContrast && !item.Is("no-night"))
             faults.push_back(
-                fmt::format("{} lies in the dark, at {:.0f}% of its brightness", item.id, item.light * 100));
+                fmt::format("{} is lost in the night, only {:.1f} brighter or darker than what lies around it", item.id,
+                            item.night));
         if (item.object.empty()) faults.push_back(item.id + " uses no object, so it has no name");
         if (item.changed) AddUnfairChange(layout, item, faults);
     }

@@ -30,7 +30,7 @@ void WriteGroup(pugi::xml_node node, const GroupLayout& group) {
         SetAttribute(node, "parallax", fmt::format("{}", group.parallax));
     }
     if (group.screen) SetAttribute(node, "covered", fmt::format("{:.2f}", group.covered));
-    if (group.kind == "item") SetAttribute(node, "light", fmt::format("{:.2f}", group.light));
+    if (group.kind == "item") SetAttribute(node, "night", fmt::format("{:.1f}", group.night));
     for (const auto& [name, value] : group.data) SetAttribute(node, ("data-" + name).c_str(), value);
     if (group.shading) WritePiece(node.append_child("shading"), *group.shading);
     WritePiece(node.append_child("picture"), group.picture);
@@ -53,7 +53,7 @@ GroupLayout ReadGroup(pugi::xml_node node) {
     group.layer = node.attribute("layer").value();
     group.parallax = node.attribute("parallax").as_float();
     group.covered = node.attribute("covered").as_float();
-    group.light = node.attribute("light").as_float(1);
+    group.night = node.attribute("night").as_float(255);
     group.data = DataAttributes(node);
     group.picture = ReadPiece(node.child("picture"));
     if (node.child("shading")) group.shading = ReadPiece(node.child("shading"));

@@ -27,7 +27,8 @@ struct GroupLayout {
     std::optional<Piece> shading;
     std::optional<Piece> screen;
     float covered = 0; ///< the share of the picture that the screen hides
-    float light = 1; ///< how bright the picture is beside the thing as drawn, once the room's veils and light are on it
+    /// How plainly an item's outline stands out of its surroundings in the night mode, 0 to 255 (see NightContrast).
+    float night = 255;
     /// How the item looks in the half of the differences mode that has it changed, cover and shadow included.
     std::optional<Piece> changed;
     int changedSeen = 0; ///< pixels of a half on the smallest screen where it differs plainly from the item as it is
