@@ -14,4 +14,12 @@ constexpr int Stepped(int count, int by = 1) {
     return count + by;
 }
 
+/// A count taken `times` over, stopping at the ends of an int likewise: a level file may give any number of points.
+constexpr int Multiplied(int count, int times) {
+    const long long product = static_cast<long long>(count) * times;
+    if (product > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    if (product < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    return static_cast<int>(product);
+}
+
 } // namespace fennow

@@ -1,5 +1,6 @@
 // The points for a find.
 #include "core/AppController.h"
+#include "core/helpers/Counts.h"
 #include "core/helpers/Scenes.h"
 #include "engine/Services.h"
 #include "engine/ui/Text.h"
@@ -31,10 +32,10 @@ void PickItem::ChangeScore() {
     AppController& app = *AppController::Instance;
     const int itemScore = app.GetLevelParameters(HelpFunctions::GetSceneName()).value().ItemScore;
     if (itemScore <= 0) return;
-    const int points = itemScore * app.ScoreMultiplierValue();
-    app.SetScoreMultiplierValue(app.ScoreMultiplierValue() + 1);
+    const int points = Multiplied(itemScore, app.ScoreMultiplierValue());
+    app.SetScoreMultiplierValue(Stepped(app.ScoreMultiplierValue()));
     if (popUpScorePrefab) PopUp(popUpScorePrefab, Owner(), points);
-    app.SetScoreValue(app.ScoreValue() + points);
+    app.SetScoreValue(Stepped(app.ScoreValue(), points));
     if (const Ref<GameLogicFind> mode = GameLogicFind::Running()) mode->StartMultiplierWindow();
 }
 

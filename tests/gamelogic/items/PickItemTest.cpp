@@ -114,6 +114,14 @@ TEST_F(PickItemTest, ACollectibleCountAtTheLargestNumberStaysThere) {
     EXPECT_EQ(Prefs().GetInt("CollectiblesCount_Study"), std::numeric_limits<int>::max());
 }
 
+TEST_F(PickItemTest, PointsAsLargeAsALevelFileMayGiveStopAtTheLargestScore) {
+    AddItems(3);
+    files.Write("Levels/Study.xml", R"(<scene name="Study" game_type="list" itemScore="2147483647"/>)");
+    Open();
+    for (const char* name : {"coin", "star", "lock"}) TapItem(name);
+    EXPECT_EQ(AppController::Instance->ScoreValue(), std::numeric_limits<int>::max());
+}
+
 TEST_F(PickItemTest, OnlyTwoOfAGroupMakeAPair) {
     AddItem("coin", R"(group="1")", "gem");
     AddItem("star", R"(group="1")", "gem");
