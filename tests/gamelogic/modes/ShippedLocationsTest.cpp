@@ -46,17 +46,22 @@ int Asked(ShippedLocationsTest& test, const std::string& location, GameType mode
 }
 
 // In the seek modes, for a player who comes to the mode for the first time on each visit, for one who always plays it,
-// and between them.
+// and between them; in the differences, for one who always plays them.
 TEST_F(ShippedLocationsTest, NoLaterVisitAsksForFewerThings) {
     for (const std::string& location : AppController::Instance->GetEachLocationsName()) {
         if (!Assets().Exists("Templates/Locations/" + location)) continue;
-        for (const GameType mode : {GameType::FindObject, GameType::FindObjectByImage, GameType::DarkMode}) {
+        for (const GameType mode :
+             {GameType::FindObject, GameType::FindObjectByImage, GameType::DarkMode, GameType::Difference}) {
+            const bool seeking = mode != GameType::Difference;
             int newcomer = 0, regular = 0;
-            for (int visit = 1; visit <= 5; ++visit) {
+            // The differences' own count grows again at the eighth pass in the mode.
+            const int lastVisit = seeking ? 5 : 9;
+            for (int visit = 1; visit <= lastVisit; ++visit) {
                 SCOPED_TRACE(location + " " + EnumName(mode) + ", visit " + std::to_string(visit));
-                const int first = Asked(*this, location, mode, visit - 1, 0);
+                const int first = seeking ? Asked(*this, location, mode, visit - 1, 0) : 0;
                 if (first < 0) break;
-                const int again = visit == 1 ? first : Asked(*this, location, mode, visit - 1, visit - 1);
+                const int again = visit == 1 && seeking ? first : Asked(*this, location, mode, visit - 1, visit - 1);
+                if (again < 0) break;
                 EXPECT_GE(first, newcomer);
                 EXPECT_GE(again, regular);
                 EXPECT_GE(again, first);

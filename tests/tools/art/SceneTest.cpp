@@ -91,7 +91,7 @@ TEST(SceneTest, DifferencesAreMostlyChangesAndEveryReturnMostlyNew) {
         for (std::size_t visit = 0; visit < lists.size(); ++visit) {
             const ItemRoles::Ids& list = lists[visit];
             SCOPED_TRACE(fmt::format("visit {}: {}", visit + 1, fmt::join(list, " ")));
-            constexpr std::array<std::size_t, 4> lengths{6, 7, 7, 8};
+            constexpr std::array<std::size_t, 4> lengths{6, 7, 7, 7};
             EXPECT_EQ(list.size(), lengths.at(visit));
             const auto count = [&](auto test) { return static_cast<std::size_t>(std::ranges::count_if(list, test)); };
             const std::size_t changed = count([](const std::string& id) { return id.starts_with('c'); });

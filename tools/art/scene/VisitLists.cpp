@@ -137,7 +137,7 @@ Ids DifferencePool(const LocationLayout& layout, const ItemRoles& roles) {
 }
 
 std::array<Ids, 4> DifferenceLists(const LocationLayout& layout, const ItemRoles& roles) {
-    constexpr std::array<int, 4> lengths{6, 7, 7, 8};
+    constexpr std::array<int, 4> lengths{6, 7, 7, 7};
     // From the first return on, at least half of a list has not been asked before.
     constexpr int firstReturn = 2;
     const Ids pool = DifferencePool(layout, roles);
