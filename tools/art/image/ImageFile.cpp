@@ -34,7 +34,8 @@ void SavePng(const Patch& picture, const fs::path& file) {
                                                  area.width * 4, nullptr, nullptr),
                         g_object_unref);
     fs::create_directories(file.parent_path());
-    if (!gdk_pixbuf_save(pixbuf.get(), file.c_str(), "png", nullptr, nullptr))
+    // The game ships thousands of these pictures; the tightest compression keeps the resources within their budget.
+    if (!gdk_pixbuf_save(pixbuf.get(), file.c_str(), "png", nullptr, "compression", "9", nullptr))
         throw std::runtime_error("cannot write " + file.string());
 }
 

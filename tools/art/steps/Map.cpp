@@ -12,7 +12,7 @@ namespace art {
 
 namespace {
 
-constexpr Cache::Format MedallionFormat{"medallion", 1};
+constexpr Cache::Format MedallionFormat{"medallion", 2};
 constexpr int MedallionSize = 256;
 constexpr double MapWidth = 2560;
 constexpr double MapHeight = 1440;

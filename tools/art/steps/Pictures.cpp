@@ -11,8 +11,8 @@ namespace art {
 
 namespace {
 
-constexpr Cache::Format PictureFormat{"picture", 3};
-constexpr Cache::Format ObjectFormat{"object", 1};
+constexpr Cache::Format PictureFormat{"picture", 4};
+constexpr Cache::Format ObjectFormat{"object", 2};
 
 constexpr int ObjectSize = 256;
 
