@@ -101,23 +101,35 @@ TEST_F(CutterTest, PanoramaTilesOverlapAndParallaxSceneryBecomesAProp) {
 }
 
 // At night only brightness tells a thing from its ground: a red ball that shows plainly on a grey as bright as itself
-// by day is lost at night, and so is any ball in deep shadow.
+// by day is lost at night, and so is any ball in deep shadow. In the dark the eye needs a larger step, so a grey ball a
+// little lighter than a dark wall is lost too, though a smaller step shows on a light one.
 TEST_F(CutterTest, MeasuresHowAnItemStandsOutAtNight) {
-    const auto room = [](const char* ground, float darkness, const char* marks = "") {
-        return Document("320 200", fmt::format(R"(<g id="room"><rect width="320" height="200" fill="{}"/>
-            <g id="ball" class="item" {}><circle cx="150" cy="100" r="40" fill="#c33"/></g>
+    const auto night = [&](const char* ground, const char* ball, float darkness = 0, const char* marks = "") {
+        const LocationLayout layout =
+            CutLocation("Room",
+                        Document("320 200", fmt::format(R"(<g id="room"><rect width="320" height="200" fill="{}"/>
+            <g id="ball" class="item" {}><circle cx="150" cy="100" r="40" fill="{}"/></g>
             <rect x="60" y="20" width="200" height="160" opacity="{}"/></g><g id="light"/>)",
-                                               ground, marks, darkness));
+                                                        ground, marks, ball, darkness)),
+                        root);
+        std::vector<std::string> lost;
+        for (const std::string& fault : UnfairHiding(layout))
+            if (fault.starts_with("ball is lost in the night")) lost.push_back(fault);
+        return std::pair{layout.groups.at(0).night, lost};
     };
-    const LocationLayout lost = CutLocation("Room", room("#616161", 0), root);
-    const float onLight = CutLocation("Room", room("#eee", 0), root).groups.at(0).night;
-    const float inShadow = CutLocation("Room", room("#eee", .85f), root).groups.at(0).night;
-    EXPECT_LT(lost.groups.at(0).night, 4);
-    EXPECT_GT(onLight, 60);
-    EXPECT_LT(inShadow, 12);
-    EXPECT_THAT(UnfairHiding(lost), testing::Contains(testing::StartsWith("ball is lost in the night")));
-    const LocationLayout left = CutLocation("Room", room("#616161", 0, R"(data-no-night="true")"), root);
-    EXPECT_THAT(UnfairHiding(left), testing::Not(testing::Contains(testing::StartsWith("ball is lost"))))
+    struct Case {
+        const char *ground, *ball;
+        float darkness;
+        bool seen;
+    } const cases[] = {
+        {"#616161", "#c33", 0, false},   {"#eee", "#c33", 0, true},        {"#eee", "#c33", .85f, false},
+        {"#b0b0b0", "#c8c8c8", 0, true}, {"#3c3c3c", "#5a5a5a", 0, false},
+    };
+    for (const Case& sample : cases) {
+        const auto [contrast, faults] = night(sample.ground, sample.ball, sample.darkness);
+        EXPECT_EQ(faults.empty(), sample.seen) << sample.ball << " on " << sample.ground << " scores " << contrast;
+    }
+    EXPECT_THAT(night("#616161", "#c33", 0, R"(data-no-night="true")").second, testing::IsEmpty())
         << "the night mode never asks for it";
 }
 
@@ -219,8 +231,7 @@ TEST(FairHidingTest, RefusesAChangeThatAHalfShowsTooSmallOrTooFaint) {
                                      StartsWith("faint's change (size 0.7) shows in only 60")));
 }
 
-// The build warns only of the layouts that it writes anew, so a cover or a smaller size drawn later can make an older
-// change or item unfair unnoticed. The locations as built must pass every check.
+// The build's warnings are easily lost among the rest of its output. The locations as built must pass every check.
 TEST(FairHidingTest, EveryLocationAsBuiltHidesFairly) {
     const std::vector<fs::path> sources = FilesBelow(FENNOW_SOURCE_DIR "/art/locations", ".svg");
     ASSERT_FALSE(sources.empty());

@@ -4,6 +4,7 @@
 #include "tools/art/location/Changes.h"
 #include "tools/art/location/Coats.h"
 #include "tools/art/location/Cutout.h"
+#include "tools/art/location/FairHiding.h"
 #include "tools/art/location/Light.h"
 #include "tools/art/location/Night.h"
 #include "tools/art/location/Wobble.h"
@@ -26,10 +27,6 @@ constexpr float Faint = 2.5f / 255;
 /// How far a screen reaches past the picture: a little for filtering, and more if the picture moves behind it.
 constexpr int StillPlay = 3;
 constexpr int MovingPlay = 40;
-
-/// Farther than this from an item, nothing takes part in how it stands out at night; it is as far as NightContrast
-/// looks.
-constexpr int Faraway = 16;
 
 /// Both are whole JPEG blocks, so neighbouring tiles hold the very same pixels where they overlap.
 constexpr int TileWidth = 1280;
@@ -151,9 +148,11 @@ private:
     float MeasureNight(size_t index) const {
         const Lit& item = finished.at(index);
         const Rect area = item.picture.Extent(Faint);
+        const float scale = ScreenScale(layout);
+        const Rect reach = area.Grown(NightReach(scale));
         std::vector<const Lit*> near;
         for (const auto& [other, pieces] : finished)
-            if (layout.groups[other].ShownAtFirst() && !pieces.picture.Area().Within(area.Grown(Faraway)).Empty())
+            if (layout.groups[other].ShownAtFirst() && !pieces.picture.Area().Within(reach).Empty())
                 near.push_back(&pieces);
         const auto scene = [&](int x, int y) {
             Colour colour = background.At(canvas.Column(x), canvas.Row(y));
@@ -161,7 +160,7 @@ private:
             return colour;
         };
         const auto showing = [&](int x, int y) { return item.picture.At(x, y).a * (1 - item.screen.At(x, y).a) > .5f; };
-        return NightContrast(scene, showing, area);
+        return NightContrast(scene, showing, area, scale);
     }
 
     void SaveGroup(GroupLayout& group, const Lit& lit, size_t index) {

@@ -32,9 +32,11 @@ constexpr float LeastHalfSide = 15;
 /// How far a changed look may reach past the item's own place.
 constexpr int ChangeReach = 24;
 
-/// Below this, a thing is lost in the night mode's moonlight (see NightContrast). Things from here up were each seen at
-/// 1280 x 720 in the rooms that read well by night; below it about half of them were not.
-constexpr float LeastNightContrast = 14;
+/// Below this, a thing is lost in the night mode's moonlight (see NightContrast). The dark things that players could
+/// not find at night without zooming, on the Cellar's dark walls and in the Clock Tower, fall below it, and so does a
+/// carrot whose colour was its only cue, while more than nine in ten of the things of the rooms that read well by night
+/// lie above.
+constexpr float LeastNightContrast = 14.5f;
 
 /// A picture's rectangle is larger than the thing by its transparent margin and its smoothed rim.
 constexpr int Rim = 2;
@@ -65,11 +67,8 @@ void AddUnfairChange(const LocationLayout& layout, const GroupLayout& item, std:
     }
 }
 
-/// A flat picture fills the width of the screen; a panorama is shown smaller, at the height of the play area.
 int SmallestItem(const LocationLayout& layout) {
-    const float pixelsPerUnit =
-        layout.IsPanorama() ? ScreenHeight * (1 - LargestPanelShare) / layout.height : ScreenWidth / layout.width;
-    return static_cast<int>(std::ceil(SmallestOnScreen / pixelsPerUnit));
+    return static_cast<int>(std::ceil(SmallestOnScreen / ScreenScale(layout)));
 }
 
 } // namespace
@@ -78,6 +77,12 @@ bool LargeEnoughInAHalf(const Rect& box, float pixelsPerUnit) {
     const float width = static_cast<float>(box.width) * pixelsPerUnit;
     const float height = static_cast<float>(box.height) * pixelsPerUnit;
     return width * height >= LeastHalfArea && std::min(width, height) >= LeastHalfSide;
+}
+
+/// A flat picture fills the width of the screen; a panorama is shown smaller, at the height of the play area.
+float ScreenScale(const LocationLayout& layout) {
+    return layout.IsPanorama() ? ScreenHeight * (1 - LargestPanelShare) / float(layout.height)
+                               : ScreenWidth / float(layout.width);
 }
 
 std::vector<std::string> UnfairHiding(const LocationLayout& layout) {
@@ -97,7 +102,7 @@ std::vector<std::string> UnfairHiding(const LocationLayout& layout) {
             faults.push_back(fmt::format("{} is {:.0f}% covered", item.id, item.covered * 100));
         if (item.night < LeastNightContrast && !item.Is("no-night"))
             faults.push_back(
-                fmt::format("{} is lost in the night, only {:.1f} brighter or darker than what lies around it", item.id,
+                fmt::format("{} is lost in the night, only {:.1f} lighter or darker than what lies around it", item.id,
                             item.night));
         if (item.object.empty()) faults.push_back(item.id + " uses no object, so it has no name");
         if (item.changed) AddUnfairChange(layout, item, faults);

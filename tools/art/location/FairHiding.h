@@ -8,6 +8,9 @@ namespace art {
 bool LargeEnoughInAHalf(const Rect& box, float pixelsPerUnit);
 
 /// One sentence, naming the item, for each measurable way in which an item is hidden unfairly.
+/// The pixels of a screen of 1280 x 720 to a unit of the location, as large as the game shows it there.
+float ScreenScale(const LocationLayout& layout);
+
 std::vector<std::string> UnfairHiding(const LocationLayout& layout);
 
 } // namespace art

@@ -2,6 +2,7 @@
 
 #include "gamelogic/modes/Moonlight.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -9,12 +10,17 @@ namespace art {
 
 namespace {
 
-/// How far on either side of the outline the thing and its neighbourhood are compared, in units of the location: a
-/// few pixels on the screen, where an eye tells an edge.
-constexpr int Reach = 5;
+/// How far on either side of the outline the thing and its neighbourhood are compared, in pixels of the screen: as
+/// far as an eye tells an edge.
+constexpr int Reach = 3;
 
-/// How far around the thing its surroundings reach, for the brightness of the thing as a whole against them.
-constexpr int Surroundings = 14;
+/// How far around the thing its surroundings reach, in pixels of the screen, for the brightness of the thing as a
+/// whole against them.
+constexpr int Surroundings = 4;
+
+/// The light that the room around a screen throws back from it, as a share of its white. It lifts the darkest tones
+/// the most, so that the same step of brightness says less in the dark than in the light.
+constexpr float StrayLight = .04f;
 
 int Byte(float channel) {
     return int(std::clamp(channel, 0.f, 1.f) * 255 + .5f);
@@ -24,27 +30,99 @@ float Brightness(const Colour& colour) {
     return (.299f * colour.r + .587f * colour.g + .114f * colour.b) * 255;
 }
 
-/// Sums over rectangles in constant time.
-class Sums final {
+/// A brightness of the screen, 0 to 255, as light as the eye finds it beside the room's stray light, again on 0 to 255.
+float Seen(float brightness) {
+    const auto lightness = [](float luminance) { return 116 * std::cbrt(luminance) - 16; };
+    const float luminance = std::pow(brightness / 255, 2.2f) * (1 - StrayLight) + StrayLight;
+    const float black = lightness(StrayLight);
+    return (lightness(luminance) - black) / (100 - black) * 255;
+}
+
+/// A patch of the picture at the size at which the screen shows it: how light each pixel looks, and whether the thing
+/// covers most of it.
+class Shown final {
 public:
-    Sums(int width, int height) : width(width + 1), sums(size_t(width + 1) * size_t(height + 1)) {}
+    Shown(int width, int height)
+        : width(width), height(height), light(size_t(width) * size_t(height)), thing(light.size()) {}
 
-    /// Adds up row by row; call once for each place, in order.
-    void Set(int x, int y, float value) {
-        sums[Index(x + 1, y + 1)] = value + sums[Index(x, y + 1)] + sums[Index(x + 1, y)] - sums[Index(x, y)];
-    }
-    /// Of the places from (left, top) up to (right, bottom), both included.
-    float Of(int left, int top, int right, int bottom) const {
-        return sums[Index(right + 1, bottom + 1)] - sums[Index(left, bottom + 1)] - sums[Index(right + 1, top)] +
-               sums[Index(left, top)];
-    }
+    bool Thing(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height && thing[Index(x, y)]; }
+    float Light(int x, int y) const { return light[Index(x, y)]; }
+    bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
 
-private:
+    const int width, height;
+    std::vector<float> light;
+    std::vector<char> thing;
+
     size_t Index(int x, int y) const { return size_t(y) * size_t(width) + size_t(x); }
-
-    int width;
-    std::vector<double> sums;
 };
+
+Shown AtScreenSize(const std::function<Colour(int x, int y)>& scene, const std::function<bool(int x, int y)>& isThing,
+                   const Rect& near, float scale) {
+    Shown shown(std::max(1, int(std::ceil(float(near.width) * scale))),
+                std::max(1, int(std::ceil(float(near.height) * scale))));
+    std::vector<float> brightness(shown.light.size()), things(shown.light.size()), counts(shown.light.size());
+    for (int row = 0; row < near.height; ++row)
+        for (int column = 0; column < near.width; ++column) {
+            const int x = near.x + column, y = near.y + row;
+            const size_t index = shown.Index(std::min(int(float(column) * scale), shown.width - 1),
+                                             std::min(int(float(row) * scale), shown.height - 1));
+            brightness[index] += Brightness(ByMoonlight(scene(x, y)));
+            things[index] += isThing(x, y);
+            ++counts[index];
+        }
+    for (size_t index = 0; index < counts.size(); ++index) {
+        const float count = std::max(counts[index], 1.f);
+        shown.light[index] = Seen(brightness[index] / count);
+        shown.thing[index] = things[index] > count / 2;
+    }
+    return shown;
+}
+
+struct Mean {
+    double sum = 0;
+    int count = 0;
+
+    void Add(float value) {
+        sum += value;
+        ++count;
+    }
+    double Of() const { return sum / std::max(count, 1); }
+};
+
+/// Along the outline: the thing against its neighbourhood just outside, averaged over the whole outline.
+float AlongOutline(const Shown& shown) {
+    Mean edge;
+    for (int y = 0; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x) {
+            if (!shown.Thing(x, y) ||
+                (shown.Thing(x - 1, y) && shown.Thing(x + 1, y) && shown.Thing(x, y - 1) && shown.Thing(x, y + 1)))
+                continue;
+            Mean in, out;
+            for (int dy = -Reach; dy <= Reach; ++dy)
+                for (int dx = -Reach; dx <= Reach; ++dx)
+                    if (shown.Inside(x + dx, y + dy))
+                        (shown.Thing(x + dx, y + dy) ? in : out).Add(shown.Light(x + dx, y + dy));
+            if (out.count > 0) edge.Add(float(std::abs(in.Of() - out.Of())));
+        }
+    return float(edge.Of());
+}
+
+/// The thing as a whole, a lighter or darker patch, against what lies close around it.
+float AsAWhole(const Shown& shown) {
+    Mean in, around;
+    for (int y = 0; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x) {
+            if (shown.Thing(x, y)) {
+                in.Add(shown.Light(x, y));
+                continue;
+            }
+            bool near = false;
+            for (int dy = -Surroundings; dy <= Surroundings && !near; ++dy)
+                for (int dx = -Surroundings; dx <= Surroundings && !near; ++dx) near = shown.Thing(x + dx, y + dy);
+            if (near) around.Add(shown.Light(x, y));
+        }
+    return around.count > 0 ? float(std::abs(in.Of() - around.Of())) : 0;
+}
 
 } // namespace
 
@@ -54,50 +132,17 @@ Colour ByMoonlight(const Colour& colour) {
     return Colour{tone.r / 255.f, tone.g / 255.f, tone.b / 255.f, 1};
 }
 
+int NightReach(float scale) {
+    scale = std::min(scale, 1.f);
+    return int(std::ceil(float(Reach + Surroundings) / scale)) + 1;
+}
+
 float NightContrast(const std::function<Colour(int x, int y)>& scene, const std::function<bool(int x, int y)>& isThing,
-                    const Rect& area) {
-    const Rect near = area.Grown(Surroundings);
-    const int width = near.width, height = near.height;
-    std::vector<char> thing(size_t(width) * size_t(height));
-    Sums inside(width, height), outside(width, height), insideCount(width, height), outsideCount(width, height);
-    for (int row = 0; row < height; ++row)
-        for (int column = 0; column < width; ++column) {
-            const int x = near.x + column, y = near.y + row;
-            const bool in = isThing(x, y);
-            const float brightness = Brightness(ByMoonlight(scene(x, y)));
-            thing[size_t(row) * size_t(width) + size_t(column)] = in;
-            inside.Set(column, row, in ? brightness : 0);
-            outside.Set(column, row, in ? 0 : brightness);
-            insideCount.Set(column, row, in);
-            outsideCount.Set(column, row, !in);
-        }
-    const auto at = [&](int column, int row) {
-        return column >= 0 && row >= 0 && column < width && row < height &&
-               thing[size_t(row) * size_t(width) + size_t(column)];
-    };
-    double total = 0;
-    int edges = 0;
-    for (int row = 0; row < height; ++row)
-        for (int column = 0; column < width; ++column) {
-            if (!at(column, row) ||
-                (at(column - 1, row) && at(column + 1, row) && at(column, row - 1) && at(column, row + 1)))
-                continue;
-            const int left = std::max(column - Reach, 0), right = std::min(column + Reach, width - 1);
-            const int top = std::max(row - Reach, 0), bottom = std::min(row + Reach, height - 1);
-            const float around = outsideCount.Of(left, top, right, bottom);
-            if (around == 0) continue;
-            const float in = inside.Of(left, top, right, bottom) / insideCount.Of(left, top, right, bottom);
-            const float out = outside.Of(left, top, right, bottom) / around;
-            total += std::abs(in - out);
-            ++edges;
-        }
-    if (edges == 0) return 0;
-    const float outline = float(total / edges);
-    const float things = insideCount.Of(0, 0, width - 1, height - 1),
-                grounds = outsideCount.Of(0, 0, width - 1, height - 1);
-    const float whole = std::abs(inside.Of(0, 0, width - 1, height - 1) / things -
-                                 outside.Of(0, 0, width - 1, height - 1) / std::max(grounds, 1.f));
-    return std::max(outline, whole);
+                    const Rect& area, float scale) {
+    scale = std::min(scale, 1.f); // shown larger, the picture has no finer detail to lose
+    const Shown shown = AtScreenSize(scene, isThing, area.Grown(NightReach(scale)), scale);
+    if (std::find(shown.thing.begin(), shown.thing.end(), 1) == shown.thing.end()) return 0;
+    return std::max(AlongOutline(shown), AsAWhole(shown));
 }
 
 } // namespace art

@@ -12,8 +12,10 @@ namespace art {
 
 namespace {
 
+/// The faults are told on every run, not only when the layout is written anew: a stricter check, or a run that
+/// stopped after writing the layout, leaves the same layout behind, and its faults must not pass unnoticed.
 void WriteLayout(Build& build, const LocationLayout& layout) {
-    if (!build.output.Write(LayoutToXml(layout), fs::path("Images") / layout.name / "layout.xml")) return;
+    build.output.Write(LayoutToXml(layout), fs::path("Images") / layout.name / "layout.xml");
     const std::string source = LocationSource(build, layout.name).string();
     for (const std::string& fault : UnfairHiding(layout)) fmt::print(stderr, "{}: warning: {}\n", source, fault);
     const fs::path pieces = LocationPieces(build, layout.name);

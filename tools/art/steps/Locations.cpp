@@ -11,7 +11,7 @@ namespace art {
 
 namespace {
 
-constexpr Cache::Format LocationFormat{"location", 40};
+constexpr Cache::Format LocationFormat{"location", 60};
 
 constexpr int PreviewWidth = 640;
 constexpr int PreviewHeight = 360;
