@@ -30,22 +30,26 @@ Ref<Object> RewardInLine(const Object& winScreen, int index) {
     return {};
 }
 
-/// Lifts a bubble that stands beside its target clear of the row of rewards below, as far as its arrow still points at
-/// the target's side.
-void KeepAboveRewards(Object& bubble, const Object& target, const Object& screen) {
+/// Moves a bubble that stands beside its target clear of the row of rewards: up when the target is above the row, down
+/// when it is below, as far as the bubble's arrow still points at the target's side.
+void KeepClearOfRewards(Object& bubble, const Object& target, const Object& screen) {
     const Ref<Object> row = screen.FindBelow("StandInLinePanel");
     if (!row) return;
     const Rectangle& canvas = bubble.Parent()->Rect();
-    const auto height = [&](const Object& object) {
+    const auto local = [&](const Object& object) {
         const Bounds bounds = object.Rect().WorldBounds();
-        return canvas.ToLocal(bounds.Max()).y - canvas.ToLocal(bounds.Min()).y;
+        return std::pair(canvas.ToLocal(bounds.Min()).y, canvas.ToLocal(bounds.Max()).y);
     };
     Rectangle& rect = bubble.Rect();
     const float scale = bubble.Get<PopupInfoBubbleManager>()->localScale;
     const float bottom = rect.LocalPosition().y - rect.Pivot().y * rect.Size().y * scale;
-    const float rowTop = canvas.ToLocal(row->Rect().WorldBounds().Max()).y;
-    const float lift = std::clamp(rowTop - bottom, 0.f, height(target) * maxArrowShift);
-    rect.SetLocalPosition(rect.LocalPosition() + Vec2{0, lift});
+    const float top = bottom + rect.Size().y * scale;
+    const auto [rowBottom, rowTop] = local(*row);
+    const auto [targetBottom, targetTop] = local(target);
+    const float most = (targetTop - targetBottom) * maxArrowShift;
+    const bool above = targetBottom + targetTop > rowBottom + rowTop;
+    const float shift = above ? std::clamp(rowTop - bottom, 0.f, most) : -std::clamp(top - rowBottom, 0.f, most);
+    rect.SetLocalPosition(rect.LocalPosition() + Vec2{0, shift});
 }
 
 } // namespace
@@ -62,11 +66,12 @@ void InfoPanelManager::GetButtonRefs() {
     const Object& screen = *Owner()->Parent();
     const Ref<Object> scorePanel = screen.FindBelow("ScorePanel");
     lessons = {
-        // Beside the score, over the picture of the location: below it, the bubble would hide the rewards.
+        // Beside the score, over the picture of the location, and beside the round buttons under the row: above or
+        // below them, a bubble would hide the rewards.
         {scorePanel ? scorePanel : screen.FindBelow("ScoreText"), "winscreen_help_score", "ScoreInfo",
-         BubbleArrowPosition::right},
-        {screen.FindBelow("Replay"), "winscreen_help_replay", "ReplayInfo"},
-        {screen.FindBelow("Next"), "winscreen_help_nextlevel", "NextInfo"},
+         BubbleArrowPosition::right, true},
+        {screen.FindBelow("Replay"), "winscreen_help_replay", "ReplayInfo", BubbleArrowPosition::left, true},
+        {screen.FindBelow("Next"), "winscreen_help_nextlevel", "NextInfo", BubbleArrowPosition::right, true},
         {screen.FindBelow("HelpButton"), "winscreen_help_helpagain", "InfoInfo"},
         {RewardInLine(screen, 0), "winscreen_help_gotreward", "FirstAchievementInfo"},
         {RewardInLine(screen, 1), "winscreen_help_unlockreward", "SecondAchievementInfo"},
@@ -102,8 +107,8 @@ Routine InfoPanelManager::OpenBubble() {
     bubble = ShowTutorialBubble(lesson.target, lesson.textKey, lesson.bubbleName, lesson.position);
     if (!bubble)
         VraUtils::VraDebugWarning("Fail add currentBubble");
-    else if (lesson.position == BubbleArrowPosition::right)
-        KeepAboveRewards(*bubble, *lesson.target, *Owner()->Parent());
+    else if (lesson.besideRewards)
+        KeepClearOfRewards(*bubble, *lesson.target, *Owner()->Parent());
 }
 
 Routine InfoPanelManager::ClosePanel() {

@@ -25,6 +25,8 @@ private:
         std::string textKey;
         std::string bubbleName;
         BubbleArrowPosition position = BubbleArrowPosition::automatic;
+        /// The bubble stands beside a target above or below the row of rewards, and is moved clear of the row.
+        bool besideRewards = false;
     };
 
     void OnFrame() override;

@@ -102,22 +102,27 @@ protected:
     }
 };
 
-TEST_P(FirstWinScreen, TheTipOnTheScoreLeavesTheRewardsInSight) {
-    for (const char* location : {"Attic", "Workshop"}) {
+TEST_P(FirstWinScreen, TheTipsOnTheScoreAndTheButtonsLeaveTheRewardsInSight) {
+    for (const char* location : {"Attic", "Workshop", "GasStation"}) {
         SCOPED_TRACE(location);
         Enter(location);
         Win();
         Wait(1);
         ASSERT_EQ(OpenDialog(), "InfoPanel");
-        const Bounds tip = Named("ScoreInfo")->Rect().WorldBounds();
         std::vector<Ref<Object>> rewards{Named("StandButton")};
         const Ref<Object> row = Named("StandInLinePanel");
         if (const Ref<Object> none = row->FindBelow("NoRewards"); none && none->IsActive()) rewards.push_back(none);
         for (const Ref<StandItemController>& reward : row->GetAllBelow<StandItemController>())
             rewards.push_back(reward->Owner()->Parent());
         ASSERT_GT(rewards.size(), 1);
-        for (const Ref<Object>& reward : rewards)
-            EXPECT_FALSE(Overlap(tip, reward->Rect().WorldBounds())) << reward->Name();
+        for (const char* name : {"ScoreInfo", "ReplayInfo", "NextInfo"}) {
+            WaitUntil(name, 5);
+            Wait(0.5f);
+            const Bounds tip = Named(name)->Rect().WorldBounds();
+            for (const Ref<Object>& reward : rewards)
+                EXPECT_FALSE(Overlap(tip, reward->Rect().WorldBounds())) << name << " over " << reward->Name();
+            TapCorner();
+        }
     }
 }
 
