@@ -33,8 +33,11 @@ void EnterMenu(AppController& app) {
     app.forceLoadMap = false;
     const Ref<CoverFlowScroll> carousel = Find<CoverFlowScroll>("MapScrollPanel/SelectLevelScrollView");
     if (!carousel) return;
-    const int lastLocation = app.LastPlayedGameLevel() - firstLocationSceneIndex;
-    carousel->GoToButton(lastLocation + 1 == GetLocationCountInGame() ? 0 : lastLocation);
+    // The carousel opens on the location played last, or on the first after the last location; a damaged save may hold
+    // any number, and one that names no location opens it on the first too.
+    const int lastLocation = Stepped(app.LastPlayedGameLevel(), -firstLocationSceneIndex);
+    const bool goesOn = lastLocation >= 0 && lastLocation < GetLocationCountInGame() - 1;
+    carousel->GoToButton(goesOn ? lastLocation : 0);
 }
 
 void EnterLevel(AppController& app, int sceneIndex) {

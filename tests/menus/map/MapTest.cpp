@@ -176,6 +176,18 @@ TEST_F(MapTest, TheCarouselOpensOnTheLastLocationPlayedAndSnapsAfterADragOrTheWh
     EXPECT_NEAR(CenterOf("GasStationCard"), 640, 1) << "the row comes back from beyond its end";
 }
 
+TEST_F(MapTest, ALastLocationThatTheSaveDamagedOpensTheCarouselOnItsFirst) {
+    for (const int damaged : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(damaged);
+        ReachStep(3);
+        App().SetLastPlayedGameLevel(damaged);
+        EnterMap();
+        Choose("CarouselButton");
+        Wait(2);
+        EXPECT_NEAR(CenterOf("GasStationCard"), 640, 1);
+    }
+}
+
 TEST_F(MapTest, AJumpButtonSetsTheStepAndLoadsItsLocation) {
     ReachStep(1);
     EnterMap();
