@@ -12,7 +12,6 @@
 #include <functional>
 
 namespace fennow {
-namespace {} // namespace
 
 using namespace HelpFunctions;
 
@@ -70,7 +69,6 @@ int LocationChoice::GetRequiredStarsForLevel(const std::string& levelName) const
     const auto remote = [] { return GetStringConfig(TAGsManager::varRequiredPreviousStars); };
     try {
         const int required = ValueAtThreshold(GetPairsConfig(TAGsManager::varRequiredPreviousStars), locationNumber);
-        if (required <= static_cast<int>(GameSettings::starsMax)) return required;
         return AtMostAllStars(required, "remote " + remote(), [&] {
             return fmt::format(R"(The remote value {} "{}", for location {},)", TAGsManager::varRequiredPreviousStars,
                                remote(), locationNumber);
