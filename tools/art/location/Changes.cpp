@@ -1,5 +1,7 @@
 #include "tools/art/location/Changes.h"
 
+#include "tools/art/image/Lab.h"
+#include "tools/art/location/Screen.h"
 #include "tools/art/svg/Markup.h"
 
 #include <fmt/core.h>
@@ -20,10 +22,6 @@ constexpr double SmallestSize = .55, LargestSize = 1.3;
 
 /// More parts than any object is drawn with.
 constexpr double MostParts = 100000;
-
-/// The halves are smallest on a screen this large, under a bottom panel that takes at most this share of its height.
-constexpr float ScreenWidth = 1280, ScreenHeight = 720;
-constexpr float LargestPanelShare = .15f;
 
 bool Paints(pugi::xml_node node) {
     const std::string_view name = node.name();
@@ -115,23 +113,6 @@ Rect BodyBox(const Look& look, const Rect& area) {
     return box;
 }
 
-/// A colour as the eye orders it: lightness from 0 to 100, and two axes of hue and saturation.
-struct Lab {
-    float lightness = 0, a = 0, b = 0;
-};
-
-float Linear(float channel) {
-    return channel <= .04045f ? channel / 12.92f : std::pow((channel + .055f) / 1.055f, 2.4f);
-}
-
-Lab ToLab(const std::array<float, 3>& linear) {
-    const auto [r, g, b] = linear;
-    const float x = (.4124f * r + .3576f * g + .1805f * b) / .9505f, y = .2126f * r + .7152f * g + .0722f * b,
-                z = (.0193f * r + .1192f * g + .9505f * b) / 1.089f;
-    const auto f = [](float t) { return t > .008856f ? std::cbrt(t) : 7.787f * t + 16.f / 116; };
-    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
-}
-
 /// A step in lightness counts this much less than one in hue or saturation: light and shade that move with a flip, or
 /// a highlight, do not make a thing look other than it was.
 constexpr float LightnessWeight = 1.f / 6;
@@ -173,7 +154,7 @@ public:
             body[cell] = share[cell] / pixels >= .5f;
         }
         linear = Blurred(Blurred(linear, 1, 0), 0, 1);
-        std::ranges::transform(linear, colour.begin(), ToLab);
+        std::ranges::transform(linear, colour.begin(), [](const std::array<float, 3>& light) { return ToLab(light); });
     }
 
     int width, height;

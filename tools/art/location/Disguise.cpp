@@ -1,6 +1,7 @@
 #include "tools/art/location/Disguise.h"
 
 #include "tools/art/image/ImageFile.h"
+#include "tools/art/image/Lab.h"
 #include "tools/art/location/Canvas.h"
 
 #include <fmt/core.h>
@@ -24,37 +25,19 @@ constexpr float FairlyCovered = .15f;
 /// Pixels of a piece this opaque belong to it.
 constexpr float Solid = .5f;
 
-struct Lab {
-    double l = 0, a = 0, b = 0;
-};
-
-double Linear(double channel) {
-    return channel <= .04045 ? channel / 12.92 : std::pow((channel + .055) / 1.055, 2.4);
-}
-
-/// sRGB under daylight (D65).
-Lab ToLab(const Colour& premultiplied) {
-    const Colour colour = premultiplied.Opaque();
-    const double r = Linear(colour.r), g = Linear(colour.g), b = Linear(colour.b);
-    const double x = (.4124 * r + .3576 * g + .1805 * b) / .95047, y = .2126 * r + .7152 * g + .0722 * b,
-                 z = (.0193 * r + .1192 * g + .9505 * b) / 1.08883;
-    const auto f = [](double t) { return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116; };
-    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
-}
-
 struct Mean {
-    Lab sum;
+    double lightness = 0, a = 0, b = 0;
     double count = 0;
 
     void Add(const Lab& lab) {
-        sum = {sum.l + lab.l, sum.a + lab.a, sum.b + lab.b};
+        lightness += lab.lightness, a += lab.a, b += lab.b;
         ++count;
     }
-    Lab Value() const { return {sum.l / count, sum.a / count, sum.b / count}; }
 };
 
-double Distance(const Lab& one, const Lab& other) {
-    return std::hypot(one.l - other.l, one.a - other.a, one.b - other.b);
+double Distance(const Mean& one, const Mean& other) {
+    return std::hypot(one.lightness / one.count - other.lightness / other.count,
+                      one.a / one.count - other.a / other.count, one.b / one.count - other.b / other.count);
 }
 
 Likeness Measure(const GroupLayout& item, const Bitmap& whole, const fs::path& folder) {
@@ -101,7 +84,7 @@ Likeness Measure(const GroupLayout& item, const Bitmap& whole, const fs::path& f
             ring.Add(lab);
     });
     if (thing.count == 0 || ring.count == 0) return {};
-    return {static_cast<float>(Distance(thing.Value(), ring.Value()))};
+    return {static_cast<float>(Distance(thing, ring))};
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tools/art/location/FairHiding.h"
 
 #include "tools/art/location/Changes.h"
+#include "tools/art/location/Screen.h"
 
 #include <fmt/core.h>
 
@@ -12,10 +13,6 @@ namespace {
 
 /// Nothing is smaller than this many pixels across on a screen of 1280 x 720.
 constexpr float SmallestOnScreen = 24;
-constexpr float ScreenWidth = 1280, ScreenHeight = 720;
-
-/// A panorama fills the height above the level's bottom panel, which takes at most this share of the screen.
-constexpr float LargestPanelShare = .15f;
 constexpr int SideMargin = 80;
 constexpr int TopMargin = 120;
 constexpr float MostCovered = .5f;

@@ -1,6 +1,7 @@
 #include "tools/art/location/MovingCover.h"
 
 #include "tools/art/image/ImageFile.h"
+#include "tools/art/location/Screen.h"
 
 #include <fmt/core.h>
 
@@ -12,9 +13,6 @@ namespace {
 
 /// The widest screen that a panorama is seen on, as its width over its height; a phone held sideways is about 2.2.
 constexpr double WidestScreen = 2.4;
-
-/// The panorama fills the height above the level's bottom panel, which takes at most this share of the screen.
-constexpr double LargestPanelShare = .15;
 
 /// Pixels at least this opaque hide what is behind them.
 constexpr float Solid = .5f;
